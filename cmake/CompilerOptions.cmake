@@ -1,0 +1,27 @@
+# Options for the project's own code. The projection must be bit-exact, so no
+# contraction of multiply-add and never -ffast-math.
+add_compile_options(
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wcast-align -Wformat=2
+  -ffp-contract=off -fno-fast-math)
+if(ORLIX_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(ORLIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+# Registers a GoogleTest executable with CTest. LABELS lets CI pick the
+# sanitizer subset and the headless window tests.
+function(orlix_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set(props LABELS "${T_LABELS}")
+  if(T_ENV)
+    list(APPEND props ENVIRONMENT "${T_ENV}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,58 @@
+#include "platform/core/CCmdTarget.h"
+
+#include "platform/core/CCmdUI.h"
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, {nullptr}}};
+  static const AFX_MSGMAP map = {nullptr, &entries[0], "CCmdTarget"};
+  return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
+                                            const AFX_MSGMAP** ppFoundIn) {
+  for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->nSig != AfxSig_end; ++e) {
+      if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) {
+        if (ppFoundIn) *ppFoundIn = pMap;
+        return e;
+      }
+    }
+  }
+  if (ppFoundIn) *ppFoundIn = nullptr;
+  return nullptr;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  const AFX_MSGMAP* pFoundIn = nullptr;
+  const AFX_MSGMAP_ENTRY* pEntry =
+      AfxFindMessageEntry(GetMessageMap(), WM_COMMAND, static_cast<UINT>(nCode), nID, &pFoundIn);
+  if (pEntry == nullptr) return FALSE;
+  if (pHandlerInfo != nullptr) {
+    pHandlerInfo->pTarget = this;
+    pHandlerInfo->pEntry = pEntry;
+    pHandlerInfo->pMap = pFoundIn;
+    return TRUE;
+  }
+  return CallCommandEntry(pEntry, nID, nCode, pExtra);
+}
+
+BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT /*nID*/, int /*nCode*/, void* pExtra) {
+  switch (pEntry->nSig) {
+    case AfxSig_vv:
+      (this->*pEntry->pfn.pfn_vv)();
+      return TRUE;
+    case AfxSig_bv:
+      return (this->*pEntry->pfn.pfn_bv)();
+    case AfxSig_vCmdUI: {
+      auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+      (this->*pEntry->pfn.pfn_vCmdUI)(pCmdUI);
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,112 @@
+#include "platform/core/CDocument.h"
+
+#include <algorithm>
+
+#include "platform/core/DocumentHost.h"
+#include "platform/core/MessageBox.h"
+
+namespace {
+CDocumentHost* g_pHost = nullptr;
+
+void ReportFileError(const char* pszAction, LPCTSTR lpszPathName, const CString& reason) {
+  CString text;
+  text.Format("%s \"%s\".\n%s", pszAction, lpszPathName, reason.GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+}  // namespace
+
+CDocumentHost* AfxSetDocumentHost(CDocumentHost* pHost) {
+  CDocumentHost* pOld = g_pHost;
+  g_pHost = pHost;
+  return pOld;
+}
+
+CDocumentHost* AfxGetDocumentHost() { return g_pHost; }
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+  ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+  ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
+
+void CDocument::SetTitle(LPCTSTR lpszTitle) {
+  m_strTitle = lpszTitle;
+  if (g_pHost) g_pHost->OnDocumentTitleChanged(this);
+}
+
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+  m_strPathName = lpszPathName;
+  int slash = m_strPathName.ReverseFind('/');
+  SetTitle(m_strPathName.Mid(slash + 1));
+  if (bAddToMRU && g_pHost) g_pHost->AddToRecentFileList(m_strPathName);
+}
+
+BOOL CDocument::OnNewDocument() {
+  DeleteContents();
+  m_strPathName.Empty();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+  CFile file;
+  if (!file.Open(lpszPathName, CFile::modeRead)) {
+    ReportFileError("Cannot open the document", lpszPathName, file.GetErrorText());
+    return FALSE;
+  }
+  DeleteContents();
+  CArchive ar(&file, CArchive::load);
+  Serialize(ar);
+  ar.Close();
+  if (ar.HasFailed()) {
+    ReportFileError("Cannot read the document", lpszPathName, file.GetErrorText());
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
+  CFile file;
+  if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite)) {
+    ReportFileError("Cannot save the document as", lpszPathName, file.GetErrorText());
+    return FALSE;
+  }
+  CArchive ar(&file, CArchive::store);
+  Serialize(ar);
+  if (!ar.Close() || !file.Close()) {
+    file.Abort();
+    ReportFileError("Cannot save the document as", lpszPathName, file.GetErrorText());
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+void CDocument::Serialize(CArchive& /*ar*/) {}
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+  CString newName = lpszPathName ? lpszPathName : "";
+  if (newName.IsEmpty()) {
+    newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    if (g_pHost == nullptr || !g_pHost->PromptFileName(newName, FALSE)) return FALSE;
+  }
+  if (!OnSaveDocument(newName)) return FALSE;
+  if (bReplace) SetPathName(newName);
+  return TRUE;
+}
+
+BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.IsEmpty() ? nullptr : m_strPathName.GetString()); }
+
+void CDocument::AddView(CView* pView) {
+  if (std::find(m_viewList.begin(), m_viewList.end(), pView) == m_viewList.end()) m_viewList.push_back(pView);
+}
+
+void CDocument::RemoveView(CView* pView) {
+  m_viewList.erase(std::remove(m_viewList.begin(), m_viewList.end(), pView), m_viewList.end());
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(nullptr); }

@@ -1,0 +1,66 @@
+// The document base: title, path name, modified flag, the New/Open/Save
+// operations and the Save and Save As commands.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CCmdTarget.h"
+#include "platform/core/CString.h"
+
+class CView;
+class CDocTemplate;
+
+class CDocument : public CCmdTarget {
+  DECLARE_DYNAMIC(CDocument)
+
+public:
+  CDocument() = default;
+  ~CDocument() override = default;
+
+  const CString& GetTitle() const { return m_strTitle; }
+  virtual void SetTitle(LPCTSTR lpszTitle);
+  const CString& GetPathName() const { return m_strPathName; }
+  // Sets the path and the title (the path's file name); with bAddToMRU the
+  // path goes to the recent-file list.
+  virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+
+  virtual BOOL IsModified() { return m_bModified; }
+  virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+
+  // New: clears the contents, the modified flag and the path.
+  virtual BOOL OnNewDocument();
+  // Open: opens the file (it must be a readable regular file), clears the
+  // contents and serializes from it. On failure the user is told why, naming
+  // the file, and FALSE is returned.
+  virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+  // Save: serializes into a new file that replaces the named one only once it
+  // is complete. On failure the user is told why and the old file stays.
+  virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+  virtual void DeleteContents() {}
+  virtual void Serialize(CArchive& ar);
+
+  // Save As when bReplace and no name is given, else Save under the name.
+  virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+  virtual BOOL DoFileSave();
+
+  // The views that show this document; the window layer keeps the list.
+  void AddView(CView* pView);
+  void RemoveView(CView* pView);
+  const std::vector<CView*>& GetViews() const { return m_viewList; }
+
+  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+  void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
+
+  void OnFileSave();
+  void OnFileSaveAs();
+
+protected:
+  CString m_strTitle;
+  CString m_strPathName;
+  BOOL m_bModified = FALSE;
+  CDocTemplate* m_pDocTemplate = nullptr;
+  std::vector<CView*> m_viewList;
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,144 @@
+#include "platform/core/CFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char* DescribeType(mode_t mode) {
+  if (S_ISDIR(mode)) return "It is a folder, not a file.";
+  if (S_ISFIFO(mode)) return "It is a pipe, not a regular file.";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
+  if (S_ISSOCK(mode)) return "It is a socket, not a regular file.";
+  return "It is not a regular file.";
+}
+
+}  // namespace
+
+CFile::~CFile() { Abort(); }
+
+BOOL CFile::Fail(const char* pszWhat, int nErrno) {
+  m_strError = pszWhat;
+  if (nErrno != 0) {
+    if (!m_strError.IsEmpty()) m_strError += " ";
+    m_strError += std::strerror(nErrno);
+    m_strError += ".";
+  }
+  return FALSE;
+}
+
+BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags) {
+  Abort();
+  m_strFileName = lpszFileName;
+  m_strError.Empty();
+  m_nMode = nOpenFlags;
+  if (m_strFileName.IsEmpty()) return Fail("No file name was given.", 0);
+  return (nOpenFlags & modeCreate) ? OpenForCreating() : OpenForReading();
+}
+
+BOOL CFile::OpenForReading() {
+  // O_NONBLOCK keeps a FIFO without a writer from blocking the open.
+  int fd = ::open(m_strFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail("", errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail("", err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Fail(DescribeType(st.st_mode), 0);
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  m_fd = fd;
+  return TRUE;
+}
+
+BOOL CFile::OpenForCreating() {
+  struct stat st {};
+  mode_t mode = 0666;
+  bool exists = ::stat(m_strFileName, &st) == 0;
+  if (exists) {
+    if (!S_ISREG(st.st_mode)) return Fail(DescribeType(st.st_mode), 0);
+    if (::access(m_strFileName, W_OK) != 0) return Fail("", errno);
+    mode = st.st_mode & 07777;
+  }
+  CString dir = ".";
+  int slash = m_strFileName.ReverseFind('/');
+  if (slash == 0) dir = "/";
+  else if (slash > 0) dir = m_strFileName.Left(slash);
+  CString name = m_strFileName.Mid(slash + 1);
+  if (name.IsEmpty()) return Fail("It is a folder, not a file.", 0);
+
+  CString templ = dir + "/." + name + ".XXXXXX";
+  std::vector<char> buf(templ.GetString(), templ.GetString() + templ.GetLength() + 1);
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return Fail("", errno);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  if (!exists) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  m_fd = fd;
+  m_strTempName = buf.data();
+  return TRUE;
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount) {
+  if (m_fd < 0 || nCount == 0) return 0;
+  for (;;) {
+    ssize_t n = ::read(m_fd, lpBuf, nCount);
+    if (n >= 0) return static_cast<UINT>(n);
+    if (errno != EINTR) {
+      Fail("", errno);
+      return 0;
+    }
+  }
+}
+
+BOOL CFile::Write(const void* lpBuf, UINT nCount) {
+  if (m_fd < 0) return Fail("The file is not open.", 0);
+  const char* p = static_cast<const char*>(lpBuf);
+  while (nCount > 0) {
+    ssize_t n = ::write(m_fd, p, nCount);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail("", errno);
+    }
+    p += n;
+    nCount -= static_cast<UINT>(n);
+  }
+  return TRUE;
+}
+
+BOOL CFile::Close() {
+  if (m_fd < 0) return TRUE;
+  BOOL ok = TRUE;
+  if (!m_strTempName.IsEmpty()) {
+    if (::fsync(m_fd) != 0) ok = Fail("", errno);
+  }
+  if (::close(m_fd) != 0 && ok) ok = Fail("", errno);
+  m_fd = -1;
+  if (!m_strTempName.IsEmpty()) {
+    if (ok && ::rename(m_strTempName, m_strFileName) != 0) ok = Fail("", errno);
+    if (!ok) ::unlink(m_strTempName);
+    m_strTempName.Empty();
+  }
+  return ok;
+}
+
+void CFile::Abort() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (!m_strTempName.IsEmpty()) ::unlink(m_strTempName);
+  m_strTempName.Empty();
+}

@@ -1,0 +1,47 @@
+// A file on disk. Opening refuses anything that is not a regular file (a
+// folder, a FIFO, a device) without blocking on it. A file opened with
+// modeCreate is written to a temporary file beside it and only replaces the
+// named file when Close succeeds, so a failed save leaves the old file intact.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CFile {
+public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    modeCreate = 0x1000,
+  };
+
+  CFile() = default;
+  ~CFile();
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+
+  // On failure returns FALSE and GetErrorText says why, in words for the user.
+  BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags);
+  UINT Read(void* lpBuf, UINT nCount);
+  BOOL Write(const void* lpBuf, UINT nCount);
+  // Finishes the file: for a created file, moves it into place. FALSE when
+  // that fails; the reason is in GetErrorText.
+  BOOL Close();
+  // Closes without committing: a created file is discarded.
+  void Abort();
+
+  BOOL IsOpen() const { return m_fd >= 0; }
+  const CString& GetFilePath() const { return m_strFileName; }
+  const CString& GetErrorText() const { return m_strError; }
+
+private:
+  BOOL Fail(const char* pszWhat, int nErrno);
+  BOOL OpenForReading();
+  BOOL OpenForCreating();
+
+  int m_fd = -1;
+  UINT m_nMode = 0;
+  CString m_strFileName;
+  CString m_strTempName;  // the temporary file of a created file
+  CString m_strError;
+};

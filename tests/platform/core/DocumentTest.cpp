@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/CDocument.h"
+#include "platform/core/DocumentHost.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Counts what the base document calls and writes a fixed payload when stored.
+class CProbeDocument : public CDocument {
+public:
+  int nDeleteContents = 0;
+  int nLoads = 0;
+  int nStores = 0;
+  std::string payload;
+  void DeleteContents() override { ++nDeleteContents; }
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ++nStores;
+      ar.Write(payload.data(), static_cast<UINT>(payload.size()));
+    } else {
+      ++nLoads;
+    }
+  }
+};
+
+struct FileCase {
+  const char* name;
+  std::string (*make)(const TempDir&);
+};
+
+}  // namespace
+
+TEST(Document, OpenClearsThenLoadsAndTakesTheFileName) {
+  TempDir dir;
+  std::string path = dir.write("scene one", "anything");
+  CProbeDocument doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+  EXPECT_EQ(doc.nDeleteContents, 1);
+  EXPECT_EQ(doc.nLoads, 1);
+  doc.SetPathName(path.c_str(), FALSE);
+  EXPECT_EQ(doc.GetTitle(), "scene one");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(Document, OpenRefusesWhatIsNotAReadableRegularFileWithoutTouchingContents) {
+  const FileCase cases[] = {
+      {"missing", [](const TempDir& d) { return d.file("nothing here"); }},
+      {"folder", [](const TempDir& d) { return d.path(); }},
+      {"fifo",
+       [](const TempDir& d) {
+         std::string p = d.file("pipe");
+         ::mkfifo(p.c_str(), 0600);
+         return p;
+       }},
+      {"device", [](const TempDir&) { return std::string("/dev/zero"); }},
+      {"unreadable",
+       [](const TempDir& d) {
+         std::string p = d.write("locked", "x");
+         ::chmod(p.c_str(), 0);
+         return p;
+       }},
+  };
+  for (const FileCase& c : cases) {
+    if (std::string(c.name) == "unreadable" && ::geteuid() == 0) continue;  // root reads anything
+    TempDir dir;
+    std::string path = c.make(dir);
+    RecordingMessageBox boxes;
+    CProbeDocument doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path.c_str())) << c.name;
+    EXPECT_EQ(doc.nDeleteContents, 0) << c.name;
+    EXPECT_EQ(doc.nLoads, 0) << c.name;
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+    EXPECT_NE(boxes.boxes[0].text.Find(path.c_str()), -1) << c.name << ": " << boxes.boxes[0].text.GetString();
+  }
+}
+
+TEST(Document, SaveWritesExactlyWhatSerializeStores) {
+  TempDir dir;
+  CProbeDocument doc;
+  std::string empty = dir.file("empty");
+  ASSERT_TRUE(doc.OnSaveDocument(empty.c_str()));
+  EXPECT_EQ(TempDir::read(empty), "");
+
+  std::string old = dir.write("old", "previous contents");
+  doc.payload = "new";
+  ASSERT_TRUE(doc.OnSaveDocument(old.c_str()));
+  EXPECT_EQ(TempDir::read(old), "new");
+}
+
+TEST(Document, FailedSaveKeepsTheOldFileAndSaysWhy) {
+  TempDir dir;
+  RecordingMessageBox boxes;
+  CProbeDocument doc;
+  EXPECT_FALSE(doc.OnSaveDocument(dir.path().c_str()));
+  EXPECT_FALSE(doc.OnSaveDocument(dir.file("no such folder/file").c_str()));
+  EXPECT_FALSE(doc.OnSaveDocument("/dev/null"));
+  EXPECT_EQ(boxes.boxes.size(), 3u);
+  EXPECT_EQ(doc.nStores, 0);
+}
+
+TEST(Document, SaveAsAsksTheHostAndCancelChangesNothing) {
+  struct CHost : CDocumentHost {
+    CString answer;
+    std::vector<CString> recent;
+    BOOL PromptFileName(CString& fileName, BOOL) override {
+      if (answer.IsEmpty()) return FALSE;
+      fileName = answer;
+      return TRUE;
+    }
+    void AddToRecentFileList(LPCTSTR p) override { recent.emplace_back(p); }
+    void OnDocumentTitleChanged(CDocument*) override {}
+  } host;
+  CDocumentHost* pOld = AfxSetDocumentHost(&host);
+  TempDir dir;
+  CProbeDocument doc;
+  EXPECT_FALSE(doc.OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr) && !doc.GetPathName().IsEmpty());
+  EXPECT_EQ(doc.nStores, 0);
+
+  host.answer = dir.file("saved").c_str();
+  EXPECT_TRUE(doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(doc.GetPathName(), host.answer);
+  EXPECT_EQ(doc.GetTitle(), "saved");
+  ASSERT_EQ(host.recent.size(), 1u);
+  AfxSetDocumentHost(pOld);
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/CCmdTarget.h"
+#include "platform/core/CCmdUI.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class CBaseTarget : public CCmdTarget {
+public:
+  void OnShared() { g_calls.push_back("base shared"); }
+  void OnBaseOnly() { g_calls.push_back("base only"); }
+  void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+  DECLARE_MESSAGE_MAP()
+};
+
+class CDerivedTarget : public CBaseTarget {
+public:
+  void OnShared() { g_calls.push_back("derived shared"); }
+  void OnRange() { g_calls.push_back("range"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBaseTarget, CCmdTarget)
+  ON_COMMAND(100, OnShared)
+  ON_COMMAND(101, OnBaseOnly)
+  ON_UPDATE_COMMAND_UI(101, OnUpdateChecked)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
+  ON_COMMAND(100, OnShared)
+  ON_COMMAND_RANGE(200, 203, OnRange)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(MessageMap, MostDerivedEntryWinsAndBaseEntriesAreInherited) {
+  g_calls.clear();
+  CDerivedTarget target;
+  EXPECT_TRUE(target.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+  EXPECT_TRUE(target.OnCmdMsg(101, CN_COMMAND, nullptr, nullptr));
+  EXPECT_TRUE(target.OnCmdMsg(203, CN_COMMAND, nullptr, nullptr));
+  EXPECT_FALSE(target.OnCmdMsg(204, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"derived shared", "base only", "range"}));
+}
+
+TEST(MessageMap, LookupSaysWhichClassMapHoldsTheEntry) {
+  CDerivedTarget target;
+  struct Case {
+    UINT nID;
+    const char* pszClass;
+  };
+  for (Case c : {Case{100, "CDerivedTarget"}, Case{101, "CBaseTarget"}, Case{202, "CDerivedTarget"}}) {
+    AFX_CMDHANDLERINFO info;
+    ASSERT_TRUE(target.OnCmdMsg(c.nID, CN_COMMAND, nullptr, &info)) << c.nID;
+    EXPECT_STREQ(info.pMap->lpszClassName, c.pszClass) << c.nID;
+    EXPECT_EQ(info.pTarget, &target);
+  }
+}
+
+TEST(MessageMap, UpdatePassEnablesExactlyTheHandledCommands) {
+  CDerivedTarget target;
+  CCmdUI handled;
+  handled.m_nID = 101;
+  handled.DoUpdate(&target, TRUE);
+  EXPECT_TRUE(handled.m_bEnabled);
+  EXPECT_EQ(handled.m_nCheck, 1);
+
+  CCmdUI unhandled;
+  unhandled.m_nID = 57634;
+  unhandled.DoUpdate(&target, TRUE);
+  EXPECT_FALSE(unhandled.m_bEnabled);
+}
