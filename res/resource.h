@@ -1,0 +1,20 @@
+/* The program's own resource and command numbers. Only #define lines with
+   plain numbers, so that the resource compiler and the C++ code share them;
+   the framework's standard numbers live in platform/core/StandardIds.h. */
+#ifndef ORLIX_RES_RESOURCE_H
+#define ORLIX_RES_RESOURCE_H
+
+#define IDD_ABOUTBOX                100
+#define IDR_MAINFRAME               128
+#define IDR_SCENETYPE               129
+#define IDR_MOVEBAR                 130
+
+/* Movement commands; there is deliberately no 32773. */
+#define ID_MOVE_LEFT                32771
+#define ID_MOVE_UP                  32772
+#define ID_MOVE_RIGHT               32774
+#define ID_MOVE_DOWN                32775
+#define ID_MOVE_FORWARD             32776
+#define ID_MOVE_BACK                32777
+
+#endif
