@@ -296,4 +296,54 @@
 #define VK_OEM_7                    0xDE
 #define VK_OEM_102                  0xE2
 
+
+/* Resource types */
+#define RT_CURSOR                   1
+#define RT_BITMAP                   2
+#define RT_ICON                     3
+#define RT_MENU                     4
+#define RT_DIALOG                   5
+#define RT_STRING                   6
+#define RT_FONTDIR                  7
+#define RT_FONT                     8
+#define RT_ACCELERATOR              9
+#define RT_RCDATA                   10
+#define RT_MESSAGETABLE             11
+#define RT_GROUP_CURSOR             12
+#define RT_GROUP_ICON               14
+#define RT_VERSION                  16
+#define RT_TOOLBAR                  241
+
+/* Resource languages: primary language in bits 0-9, sublanguage above */
+#define LANG_NEUTRAL                0x00
+#define LANG_ENGLISH                0x09
+#define SUBLANG_NEUTRAL             0x00
+#define SUBLANG_DEFAULT             0x01
+#define SUBLANG_ENGLISH_US          0x01
+#define SUBLANG_ENGLISH_UK          0x02
+#define LANGID_ENGLISH_US           0x0409
+#define LANGID_ENGLISH_UK           0x0809
+
+/* Menu item flags as stored in menu templates */
+#define MF_STRING                   0x0000
+#define MF_GRAYED                   0x0001
+#define MF_DISABLED                 0x0002
+#define MF_BITMAP                   0x0004
+#define MF_CHECKED                  0x0008
+#define MF_POPUP                    0x0010
+#define MF_MENUBARBREAK             0x0020
+#define MF_MENUBREAK                0x0040
+#define MF_END                      0x0080
+#define MF_OWNERDRAW                0x0100
+#define MF_SEPARATOR                0x0800
+#define MF_HELP                     0x4000
+
+/* Version record values */
+#define VS_FFI_SIGNATURE            0xFEEF04BD
+#define VS_FFI_STRUCVERSION         0x00010000
+#define VS_FFI_FILEFLAGSMASK        0x0000003F
+#define VOS__WINDOWS32              0x00000004
+#define VFT_APP                     0x00000001
+#define VFT2_UNKNOWN                0x00000000
+
 #endif
