@@ -1,0 +1,51 @@
+// The standard document command line: what the program is asked to do at
+// start-up (a new document, open a file, print one, ...), parsed from its
+// arguments.
+#pragma once
+
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class CCommandLineInfo : public CObject {
+public:
+  enum ShellCommand {
+    FileNew,
+    FileOpen,
+    FilePrint,
+    FilePrintTo,
+    FileDDE,
+    AppUnregister,
+    FileNothing = -1,
+  };
+
+  CCommandLineInfo() = default;
+  ~CCommandLineInfo() override = default;
+
+  // Called once for each argument after the program name. bFlag: the
+  // argument is a known switch and pszParam is its name without the leading
+  // '/' or '-'; otherwise pszParam is the argument as given. bLast: this is
+  // the last argument.
+  virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+
+  // Fills this record from a whole argument vector (argv[0] is the program).
+  void ParseArguments(int argc, const char* const* argv);
+
+  // TRUE when pszArg is a switch this parser knows: '/' or '-' followed by
+  // one of its names, in any case.
+  static BOOL IsKnownSwitch(const char* pszArg);
+
+  BOOL m_bShowSplash = TRUE;
+  BOOL m_bRunEmbedded = FALSE;
+  BOOL m_bRunAutomated = FALSE;
+  ShellCommand m_nShellCommand = FileNew;
+
+  CString m_strFileName;    // FileOpen, FilePrint, FilePrintTo
+  CString m_strPrinterName; // FilePrintTo
+  CString m_strDriverName;  // FilePrintTo
+  CString m_strPortName;    // FilePrintTo
+
+protected:
+  void ParseParamFlag(const char* pszParam);
+  void ParseParamNotFlag(const char* pszParam);
+  void ParseLast(BOOL bLast);
+};
