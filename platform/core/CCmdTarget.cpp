@@ -40,13 +40,15 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   return CallCommandEntry(pEntry, nID, nCode, pExtra);
 }
 
-BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT /*nID*/, int /*nCode*/, void* pExtra) {
+BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT nID, int /*nCode*/, void* pExtra) {
   switch (pEntry->nSig) {
     case AfxSig_vv:
       (this->*pEntry->pfn.pfn_vv)();
       return TRUE;
     case AfxSig_bv:
       return (this->*pEntry->pfn.pfn_bv)();
+    case AfxSig_bw:
+      return (this->*pEntry->pfn.pfn_bw)(nID);
     case AfxSig_vCmdUI: {
       auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
       (this->*pEntry->pfn.pfn_vCmdUI)(pCmdUI);

@@ -18,7 +18,8 @@ enum AfxSig : UINT {
   AfxSig_is,     // int (LPCREATESTRUCT), WM_CREATE
   AfxSig_vwww,   // void (UINT, UINT, UINT), key messages
   AfxSig_vwii,   // void (UINT, int, int), WM_SIZE
-  AfxSig_bv,     // BOOL (), a command handler that may decline (ON_COMMAND_EX style)
+  AfxSig_bv,     // BOOL (), a command handler that may decline
+  AfxSig_bw,     // BOOL (UINT), ON_COMMAND_EX: takes the command number, may decline
 };
 
 union AFX_PMSG_ANY {
@@ -28,6 +29,7 @@ union AFX_PMSG_ANY {
   void (CCmdTarget::*pfn_vwww)(UINT, UINT, UINT);
   void (CCmdTarget::*pfn_vwii)(UINT, int, int);
   BOOL (CCmdTarget::*pfn_bv)();
+  BOOL (CCmdTarget::*pfn_bw)(UINT);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -95,11 +97,12 @@ protected:                                         \
    {.pfn_vCmdUI = static_cast<void (CCmdTarget::*)(CCmdUI*)>(                             \
         static_cast<void (ThisClass::*)(CCmdUI*)>(&ThisClass::memberFxn))}},
 
-// A command handler that returns FALSE to let the command go on along the route.
+// A command handler that is given the command number and returns FALSE to let
+// the command go on along the route.
 #define ON_COMMAND_EX(id, memberFxn)                                                       \
-  {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_bv,        \
-   {.pfn_bv = static_cast<BOOL (CCmdTarget::*)()>(                                        \
-        static_cast<BOOL (ThisClass::*)()>(&ThisClass::memberFxn))}},
+  {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_bw,        \
+   {.pfn_bw = static_cast<BOOL (CCmdTarget::*)(UINT)>(                                    \
+        static_cast<BOOL (ThisClass::*)(UINT)>(&ThisClass::memberFxn))}},
 
 #define ON_WM_CREATE()                                                                     \
   {WM_CREATE, 0, 0, 0, AfxSig_is,                                                          \

@@ -1,0 +1,41 @@
+// A bar docked at an edge of its frame or floating: the base of toolbars and
+// status bars. Its style word holds the CBRS_* flags it was made with.
+#pragma once
+
+#include "platform/qt/CWnd.h"
+
+class CFrameWnd;
+class CCmdUI;
+
+class CControlBar : public CWnd {
+  DECLARE_DYNAMIC(CControlBar)
+
+public:
+  ~CControlBar() override;
+
+  DWORD GetBarStyle() const { return m_dwBarStyle; }
+  virtual void SetBarStyle(DWORD dwStyle);
+  // The edges (CBRS_ALIGN_*) the user may dock the bar at; 0 keeps it fixed.
+  virtual void EnableDocking(DWORD dwDockStyle);
+  DWORD GetDockStyle() const { return m_dwDockStyle; }
+  BOOL IsFloating() const;
+  BOOL IsVisible() const;
+  CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
+
+  // Number of buttons or panes.
+  virtual int GetCount() const = 0;
+  // Enables, checks and texts each item through the frame's route.
+  virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+
+protected:
+  CControlBar() = default;
+  // Registers the made bar with its frame; common to Create of each bar.
+  BOOL FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+  void PostNcDestroy() override {}
+
+  DWORD m_dwBarStyle = 0;
+  DWORD m_dwDockStyle = 0;
+  CFrameWnd* m_pDockSite = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};
