@@ -1,0 +1,124 @@
+// The program as a user meets it: started on a private X server, shown the
+// keys and clicks a user would give, and judged by the pixels on screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/harness/AppUnderTest.h"
+#include "tests/e2e/harness/Chrome.h"
+#include "tests/e2e/harness/Picture.h"
+
+namespace {
+
+using e2e::AppUnderTest;
+using e2e::Eye;
+using e2e::Image;
+using e2e::Millis;
+using e2e::Rect;
+using e2e::Rgb;
+
+// ORLIX_E2E_PROGRAM and ORLIX_E2E_TITLE let the harness run against another
+// program with the same window, e.g. the benchmark's bare Qt frame.
+std::string envOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? v : fallback;
+}
+
+class PictureE2E : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const std::string program = envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
+    const std::string reason = AppUnderTest::missingPrerequisite(program);
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    std::string error;
+    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error);
+    ASSERT_NE(m_app, nullptr) << error;
+  }
+
+  // Waits until the view shows exactly the picture for `eye` and returns the
+  // view's rectangle in the window; records a failure (with a screenshot) if
+  // it does not appear in time.
+  Rect expectPicture(const Eye& eye, const std::string& step) {
+    Rect view;
+    e2e::PictureMatch match;
+    Image last;
+    const bool seen = m_app->waitForWindowImage(
+        [&](const Image& image) {
+          auto found = e2e::findView(image);
+          if (!found) {
+            match = {false, "no view found in the window"};
+            return false;
+          }
+          view = *found;
+          match = e2e::matchPicture(image, view, e2e::expectedSegments(eye, view.width, view.height));
+          return match.ok;
+        },
+        Millis(8000), last);
+    if (!seen) {
+      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      ADD_FAILURE() << step << ": the view (" << view.left << "," << view.top << " " << view.width << "x"
+                    << view.height << ") does not show the expected picture: " << match.why
+                    << "\nscreenshot: " << m_app->saveArtifacts(name, last) << "\nprogram output:\n"
+                    << m_app->programLog();
+    }
+    return view;
+  }
+
+  void focusView(const Rect& view) {
+    ASSERT_TRUE(m_app->focus(view.left + view.width * 3 / 4, view.top + view.height * 3 / 4));
+  }
+
+  std::unique_ptr<AppUnderTest> m_app;
+};
+
+TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
+  const Rect view = expectPicture(Eye{}, "at start");
+  // The common lower-left corner sits a quarter across and half-way down.
+  const Image image = m_app->grabWindow();
+  const Rgb bg = image.commonColour(view);
+  const int cx = view.left + view.width / 4, cy = view.top + view.height / 2;
+  EXPECT_NE(image.at(cx, cy - 10), bg) << "no vertical line above the corner";
+  EXPECT_NE(image.at(cx + 10, cy), bg) << "no horizontal line right of the corner";
+  EXPECT_EQ(image.at(cx - 10, cy + 10), bg) << "ink below and left of the corner";
+}
+
+TEST_F(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
+  focusView(expectPicture(Eye{}, "at start"));
+  ASSERT_TRUE(m_app->pressKeys("r"));
+  expectPicture(Eye{0, 0, 1, 10}, "after R");
+  ASSERT_TRUE(m_app->pressKeys("r"));
+  expectPicture(Eye{0, 0, 2, 10}, "after R R");
+}
+
+TEST_F(PictureE2E, ElevenPressesOfLMirrorThePictureThroughTheOrigin) {
+  focusView(expectPicture(Eye{}, "at start"));
+  ASSERT_TRUE(m_app->pressKeys("l l l l l l l l l l l"));
+  // Scale -1: the outlines lie left of and below their common corner.
+  expectPicture(Eye{0, 0, 0, -1}, "after eleven L");
+}
+
+TEST_F(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {
+  const Rect view = expectPicture(Eye{}, "at start");
+  const Image image = m_app->grabWindow();
+  auto buttons = e2e::movementButtons(image, view);
+  ASSERT_TRUE(buttons.has_value()) << "no row of six movement buttons under the menu bar; screenshot: "
+                                   << m_app->saveArtifacts("movement-bar", image);
+  const Rect down = buttons->front();
+  ASSERT_TRUE(m_app->click(down.left + down.width / 2, down.top + down.height / 2));
+  expectPicture(Eye{0, -1, 0, 10}, "after clicking the first movement button (Down)");
+  focusView(view);
+  ASSERT_TRUE(m_app->pressKeys("x"));
+  expectPicture(Eye{0, -2, 0, 10}, "after the button and then X");
+}
+
+TEST_F(PictureE2E, AcceleratorsCtrlZCtrlXCtrlCNeverReachTheView) {
+  focusView(expectPicture(Eye{}, "at start"));
+  // Keys are handled in order, so once Z has shown, the accelerators before it
+  // have been handled too; had any moved the eye, the picture would differ.
+  ASSERT_TRUE(m_app->pressKeys("ctrl+z ctrl+x ctrl+c z"));
+  expectPicture(Eye{-1, -1, 0, 10}, "after Ctrl+Z, Ctrl+X, Ctrl+C and Z");
+}
+
+}  // namespace

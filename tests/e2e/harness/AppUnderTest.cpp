@@ -1,0 +1,147 @@
+#include "tests/e2e/harness/AppUnderTest.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#ifndef ORLIX_E2E_ARTIFACTS_DIR
+#define ORLIX_E2E_ARTIFACTS_DIR "/tmp"
+#endif
+
+namespace e2e {
+
+namespace {
+constexpr Millis kCommandTimeout(10000);
+constexpr Millis kWindowTimeout(20000);
+}  // namespace
+
+std::string AppUnderTest::missingPrerequisite(const std::string& program) {
+  if (findProgram("Xvfb").empty()) return "Xvfb is not installed (package xvfb; scripts/setup.sh installs it)";
+  if (findProgram("xdotool").empty()) return "xdotool is not installed (scripts/setup.sh installs it)";
+  if (program.empty() || ::access(program.c_str(), X_OK) != 0)
+    return "the program " + (program.empty() ? std::string("(none)") : program) + " has not been built";
+  return "";
+}
+
+std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
+                                                   std::string& error) {
+  std::unique_ptr<AppUnderTest> app(new AppUnderTest());
+  app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
+  if (!app->m_server) return nullptr;
+  app->m_reader = std::make_unique<ScreenReader>(app->m_server->display());
+  if (!app->m_reader->connected()) {
+    error = "cannot connect to " + app->m_server->display();
+    return nullptr;
+  }
+
+  // The program must never see the user's desktop or settings.
+  const std::string home = app->m_dir.file("home");
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(app->m_dir.file("runtime"));
+  ::chmod(app->m_dir.file("runtime").c_str(), 0700);
+  Environment env = Environment::inherited();
+  env.set("DISPLAY", app->m_server->display());
+  env.set("QT_QPA_PLATFORM", "xcb");
+  env.set("HOME", home);
+  env.set("XDG_CONFIG_HOME", home + "/.config");
+  env.set("XDG_RUNTIME_DIR", app->m_dir.file("runtime"));
+  env.unset("WAYLAND_DISPLAY");
+  env.unset("XAUTHORITY");
+  env.unset("SESSION_MANAGER");
+  env.unset("DBUS_SESSION_BUS_ADDRESS");
+  app->m_env = env;
+
+  app->m_app = Process::start({program}, env, app->m_dir.file("program.log"));
+  if (!app->m_app) {
+    error = "cannot start " + program;
+    return nullptr;
+  }
+  const auto deadline = Clock::now() + kWindowTimeout;
+  while (app->m_window == 0) {
+    if (!app->m_app->running()) {
+      error = program + " ended before showing a window; its output:\n" + app->programLog();
+      return nullptr;
+    }
+    if (Clock::now() >= deadline) {
+      error = "no visible window titled *" + titlePart + "* within 20 s; output:\n" + app->programLog();
+      return nullptr;
+    }
+    CommandResult found = app->xdotool({"search", "--onlyvisible", "--name", titlePart});
+    std::istringstream ids(found.output);
+    unsigned long id = 0;
+    while (ids >> id) {
+      auto r = app->m_reader->windowRect(id);
+      if (r && r->width > 100 && r->height > 100) {
+        app->m_window = id;
+        break;
+      }
+    }
+    if (app->m_window == 0) std::this_thread::sleep_for(Millis(50));
+  }
+  return app;
+}
+
+AppUnderTest::~AppUnderTest() {
+  if (m_app) m_app->stop();
+  m_reader.reset();
+  if (m_server) m_server->stop();
+}
+
+CommandResult AppUnderTest::xdotool(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runCommand(argv, m_env, kCommandTimeout);
+}
+
+Image AppUnderTest::grabWindow() const {
+  auto r = m_reader->windowRect(m_window);
+  return r ? m_reader->grab(*r) : Image();
+}
+
+bool AppUnderTest::pressKeys(const std::string& keys) {
+  std::vector<std::string> args{"key", "--delay", "20"};
+  std::istringstream words(keys);
+  for (std::string word; words >> word;) args.push_back(word);
+  CommandResult r = xdotool(args);
+  return r.finished && r.status == 0;
+}
+
+bool AppUnderTest::focus(int x, int y) {
+  const std::string id = std::to_string(m_window);
+  CommandResult move = xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y)});
+  CommandResult focus = xdotool({"windowfocus", id});
+  return move.finished && move.status == 0 && focus.finished && focus.status == 0;
+}
+
+bool AppUnderTest::click(int x, int y) {
+  const std::string id = std::to_string(m_window);
+  CommandResult move = xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y)});
+  CommandResult click = xdotool({"click", "1"});
+  return move.finished && move.status == 0 && click.finished && click.status == 0;
+}
+
+bool AppUnderTest::waitForWindowImage(const std::function<bool(const Image&)>& accept, Millis timeout,
+                                      Image& last) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    last = grabWindow();
+    if (!last.empty() && accept(last)) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(Millis(30));
+  }
+}
+
+std::string AppUnderTest::saveArtifacts(const std::string& name, const Image& image) const {
+  std::error_code ec;
+  std::filesystem::create_directories(ORLIX_E2E_ARTIFACTS_DIR, ec);
+  const std::string path = std::string(ORLIX_E2E_ARTIFACTS_DIR) + "/" + name + ".ppm";
+  image.writePpm(path);
+  return path;
+}
+
+std::string AppUnderTest::programLog() const { return TempDir::read(m_dir.file("program.log")); }
+
+}  // namespace e2e

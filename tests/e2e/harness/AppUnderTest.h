@@ -1,0 +1,68 @@
+// One run of a windowed program on a private Xvfb: starts the server and the
+// program with a throw-away home folder, finds its main window, drives it with
+// xdotool and reads its pixels. Everything it started ends with the object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/harness/Image.h"
+#include "tests/e2e/harness/Process.h"
+#include "tests/e2e/harness/ScreenReader.h"
+#include "tests/e2e/harness/XServer.h"
+#include "tests/support/TempDir.h"
+
+namespace e2e {
+
+class AppUnderTest {
+public:
+  static constexpr int kScreenWidth = 1024;
+  static constexpr int kScreenHeight = 768;
+
+  // Why the machine cannot run these tests (no Xvfb, no xdotool, no
+  // program), or an empty string when it can.
+  static std::string missingPrerequisite(const std::string& program);
+
+  // Starts Xvfb and the program and waits (bounded) for a visible window
+  // whose title contains titlePart. On failure returns null and fills error.
+  static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
+                                              std::string& error);
+  ~AppUnderTest();
+
+  unsigned long window() const { return m_window; }
+  const std::string& display() const { return m_server->display(); }
+  pid_t pid() const { return m_app->pid(); }
+  bool running() { return m_app->running(); }
+
+  // A screenshot of the main window (empty if it is gone).
+  Image grabWindow() const;
+  // Presses keys through the X test extension, e.g. "r", "ctrl+z l l".
+  bool pressKeys(const std::string& keys);
+  // Clicks the left button at a point given relative to the main window.
+  bool click(int x, int y);
+  // Moves the pointer into the window and gives it the keyboard focus.
+  bool focus(int x, int y);
+
+  // Polls screenshots until accept returns true or the timeout passes;
+  // returns the last screenshot either way through `last`.
+  bool waitForWindowImage(const std::function<bool(const Image&)>& accept, Millis timeout, Image& last) const;
+
+  // Keeps a screenshot and the program's output for a failed test to report.
+  std::string saveArtifacts(const std::string& name, const Image& image) const;
+  std::string programLog() const;
+
+private:
+  AppUnderTest() = default;
+  CommandResult xdotool(const std::vector<std::string>& args) const;
+
+  TempDir m_dir;
+  std::optional<XServer> m_server;
+  std::unique_ptr<ScreenReader> m_reader;
+  std::optional<Process> m_app;
+  Environment m_env;
+  unsigned long m_window = 0;
+};
+
+}  // namespace e2e

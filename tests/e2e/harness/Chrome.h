@@ -1,0 +1,23 @@
+// Finds the frame's controls above the view in a screenshot: the bands of
+// near-black marks (menu texts, toolbar images) and the buttons within them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tests/e2e/harness/Image.h"
+
+namespace e2e {
+
+// Horizontal bands above the view holding near-black pixels, top to bottom.
+std::vector<Rect> markBands(const Image& window, const Rect& view);
+
+// Centres of the clusters of near-black marks in a band, left to right:
+// one per button image in a toolbar band.
+std::vector<Rect> marksInBand(const Image& window, const Rect& band);
+
+// The buttons of the movement toolbar, which is the second band (under the
+// menu bar); nothing when the layout does not look like that.
+std::optional<std::vector<Rect>> movementButtons(const Image& window, const Rect& view);
+
+}  // namespace e2e

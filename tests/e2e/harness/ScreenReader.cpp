@@ -1,0 +1,67 @@
+#include "tests/e2e/harness/ScreenReader.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+namespace e2e {
+
+namespace {
+
+// A window that vanished between two requests must not end the test run.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+int shiftOf(unsigned long mask) {
+  int s = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++s;
+  }
+  return s;
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader(const std::string& display) : m_display(XOpenDisplay(display.c_str())) {
+  XSetErrorHandler(ignoreErrors);
+}
+
+ScreenReader::~ScreenReader() {
+  if (m_display != nullptr) XCloseDisplay(m_display);
+}
+
+std::optional<Rect> ScreenReader::windowRect(unsigned long window) const {
+  if (m_display == nullptr) return std::nullopt;
+  XWindowAttributes attrs;
+  if (XGetWindowAttributes(m_display, window, &attrs) == 0 || attrs.map_state != IsViewable)
+    return std::nullopt;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child) == 0)
+    return std::nullopt;
+  return Rect{x, y, attrs.width, attrs.height};
+}
+
+Image ScreenReader::grab(const Rect& r) const {
+  if (m_display == nullptr) return {};
+  Screen* screen = DefaultScreenOfDisplay(m_display);
+  int left = std::max(r.left, 0), top = std::max(r.top, 0);
+  int right = std::min(r.right(), WidthOfScreen(screen)), bottom = std::min(r.bottom(), HeightOfScreen(screen));
+  if (right <= left || bottom <= top) return {};
+  XImage* xi = XGetImage(m_display, DefaultRootWindow(m_display), left, top, unsigned(right - left),
+                         unsigned(bottom - top), AllPlanes, ZPixmap);
+  if (xi == nullptr) return {};
+  Image image(right - left, bottom - top);
+  const int rs = shiftOf(xi->red_mask), gs = shiftOf(xi->green_mask), bs = shiftOf(xi->blue_mask);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      unsigned long p = XGetPixel(xi, x, y);
+      image.set(x, y, Rgb{uint8_t((p & xi->red_mask) >> rs), uint8_t((p & xi->green_mask) >> gs),
+                          uint8_t((p & xi->blue_mask) >> bs)});
+    }
+  XDestroyImage(xi);
+  return image;
+}
+
+}  // namespace e2e

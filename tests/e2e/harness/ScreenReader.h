@@ -1,0 +1,31 @@
+// Reads windows and pixels of an X display directly through Xlib, so that
+// screenshots need no extra tool.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tests/e2e/harness/Image.h"
+
+struct _XDisplay;
+
+namespace e2e {
+
+class ScreenReader {
+public:
+  explicit ScreenReader(const std::string& display);
+  ~ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  bool connected() const { return m_display != nullptr; }
+  // The window's outer rectangle in screen coordinates, if it is mapped.
+  std::optional<Rect> windowRect(unsigned long window) const;
+  // The pixels of r (clipped to the screen).
+  Image grab(const Rect& r) const;
+
+private:
+  _XDisplay* m_display = nullptr;
+};
+
+}  // namespace e2e
