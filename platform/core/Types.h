@@ -30,11 +30,13 @@ using TCHAR = char;
 struct POINT {
   LONG x = 0;
   LONG y = 0;
+  bool operator==(const POINT&) const = default;
 };
 
 struct SIZE {
   LONG cx = 0;
   LONG cy = 0;
+  bool operator==(const SIZE&) const = default;
 };
 
 struct RECT {

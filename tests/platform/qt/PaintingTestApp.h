@@ -1,0 +1,14 @@
+// The one QApplication the window tests need, made on first use (the test
+// executable may or may not bring its own).
+#pragma once
+
+#include <QApplication>
+
+inline void EnsureTestApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "test_platform_qt";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
