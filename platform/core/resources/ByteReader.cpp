@@ -1,0 +1,188 @@
+#include "platform/core/resources/ByteReader.h"
+
+#include <string>
+
+CByteReader::CByteReader(const BYTE* pData, std::size_t nSize, const char* pszWhat)
+    : m_pData(pData), m_nSize(pData ? nSize : 0), m_pszWhat(pszWhat ? pszWhat : "resource") {}
+
+BOOL CByteReader::Fail(const CString& strMessage) {
+  if (!m_bFailed) {
+    m_bFailed = TRUE;
+    m_strError = CString(m_pszWhat) + ": " + strMessage;
+  }
+  return FALSE;
+}
+
+BOOL CByteReader::FailAs(const CByteReader& other) {
+  if (!m_bFailed) {
+    m_bFailed = TRUE;
+    m_strError = other.m_strError;
+  }
+  return FALSE;
+}
+
+BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
+  if (m_bFailed)
+    return FALSE;
+  if (nCount > m_nSize - m_nOffset) {
+    CString strMessage;
+    strMessage.Format("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount,
+                      m_nOffset, m_nSize);
+    return Fail(strMessage);
+  }
+  return TRUE;
+}
+
+BOOL CByteReader::ReadByte(BYTE& rValue, const char* pszField) {
+  if (!Need(1, pszField))
+    return FALSE;
+  rValue = m_pData[m_nOffset++];
+  return TRUE;
+}
+
+BOOL CByteReader::ReadWord(WORD& rValue, const char* pszField) {
+  if (!Need(2, pszField))
+    return FALSE;
+  rValue = static_cast<WORD>(m_pData[m_nOffset] | (m_pData[m_nOffset + 1] << 8));
+  m_nOffset += 2;
+  return TRUE;
+}
+
+BOOL CByteReader::ReadShort(short& rValue, const char* pszField) {
+  WORD w = 0;
+  if (!ReadWord(w, pszField))
+    return FALSE;
+  rValue = static_cast<short>(w);
+  return TRUE;
+}
+
+BOOL CByteReader::ReadDword(DWORD& rValue, const char* pszField) {
+  if (!Need(4, pszField))
+    return FALSE;
+  const BYTE* p = m_pData + m_nOffset;
+  rValue = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+           (static_cast<DWORD>(p[3]) << 24);
+  m_nOffset += 4;
+  return TRUE;
+}
+
+BOOL CByteReader::ReadLong(LONG& rValue, const char* pszField) {
+  DWORD dw = 0;
+  if (!ReadDword(dw, pszField))
+    return FALSE;
+  rValue = static_cast<LONG>(dw);
+  return TRUE;
+}
+
+BOOL CByteReader::ReadBytes(std::size_t nCount, std::vector<BYTE>& rBytes, const char* pszField) {
+  if (!Need(nCount, pszField))
+    return FALSE;
+  rBytes.assign(m_pData + m_nOffset, m_pData + m_nOffset + nCount);
+  m_nOffset += nCount;
+  return TRUE;
+}
+
+BOOL CByteReader::ReadZeroTerminatedText(CString& rText, const char* pszField) {
+  if (m_bFailed)
+    return FALSE;
+  std::vector<WORD> units;
+  for (;;) {
+    WORD w = 0;
+    if (!ReadWord(w, pszField))
+      return Fail(CString(pszField) + " has no terminating zero before the end of the data");
+    if (w == 0)
+      break;
+    units.push_back(w);
+  }
+  rText = AfxUtf16ToUtf8(units.data(), units.size());
+  return TRUE;
+}
+
+BOOL CByteReader::ReadCountedText(std::size_t nChars, CString& rText, const char* pszField) {
+  if (nChars > (m_nSize - m_nOffset) / 2)
+    return Need(m_nSize - m_nOffset + 1, pszField);
+  std::vector<WORD> units(nChars);
+  for (std::size_t i = 0; i < nChars; ++i)
+    ReadWord(units[i], pszField);
+  rText = AfxUtf16ToUtf8(units.data(), units.size());
+  return !m_bFailed;
+}
+
+BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) {
+  rName = CResourceName();
+  WORD wFirst = 0;
+  if (!ReadWord(wFirst, pszField))
+    return FALSE;
+  if (wFirst == 0x0000)
+    return TRUE;
+  if (wFirst == 0xFFFF) {
+    rName.m_bIsOrdinal = TRUE;
+    return ReadWord(rName.m_nOrdinal, pszField);
+  }
+  m_nOffset -= 2;
+  return ReadZeroTerminatedText(rName.m_strName, pszField);
+}
+
+BOOL CByteReader::Skip(std::size_t nCount, const char* pszField) {
+  if (!Need(nCount, pszField))
+    return FALSE;
+  m_nOffset += nCount;
+  return TRUE;
+}
+
+BOOL CByteReader::Align(std::size_t nAlign, const char* pszField) {
+  if (m_bFailed)
+    return FALSE;
+  std::size_t nPad = (nAlign - m_nOffset % nAlign) % nAlign;
+  if (nPad > m_nSize - m_nOffset)
+    nPad = m_nSize - m_nOffset;
+  return Skip(nPad, pszField);
+}
+
+BOOL CByteReader::Seek(std::size_t nOffset, const char* pszField) {
+  if (m_bFailed)
+    return FALSE;
+  if (nOffset > m_nSize) {
+    CString strMessage;
+    strMessage.Format("%s points to offset %zu, past the end of the data (%zu bytes)", pszField, nOffset, m_nSize);
+    return Fail(strMessage);
+  }
+  m_nOffset = nOffset;
+  return TRUE;
+}
+
+CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits) {
+  std::string out;
+  out.reserve(nUnits);
+  for (std::size_t i = 0; i < nUnits; ++i) {
+    char32_t c = pUnits[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < nUnits && pUnits[i + 1] >= 0xDC00 && pUnits[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (pUnits[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return CString(std::move(out));
+}
+
+BOOL AfxReportReadError(const CByteReader& reader, CString* pError) {
+  if (pError)
+    *pError = reader.GetError();
+  return FALSE;
+}

@@ -1,0 +1,65 @@
+// A cursor over little-endian resource data that never reads outside it.
+// The first failed read records a message naming the field and the offset;
+// every later read fails too, so a parser may check once at the end of a step.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+#include "platform/core/resources/ResourceTemplates.h"
+
+class CByteReader {
+public:
+  CByteReader(const BYTE* pData, std::size_t nSize, const char* pszWhat);
+
+  std::size_t GetOffset() const { return m_nOffset; }
+  std::size_t GetSize() const { return m_nSize; }
+  std::size_t GetRemaining() const { return m_nSize - m_nOffset; }
+  const BYTE* GetData() const { return m_pData; }
+  BOOL IsAtEnd() const { return m_nOffset >= m_nSize; }
+  BOOL HasFailed() const { return m_bFailed; }
+  const CString& GetError() const { return m_strError; }
+
+  BOOL ReadByte(BYTE& rValue, const char* pszField);
+  BOOL ReadWord(WORD& rValue, const char* pszField);
+  BOOL ReadShort(short& rValue, const char* pszField);
+  BOOL ReadDword(DWORD& rValue, const char* pszField);
+  BOOL ReadLong(LONG& rValue, const char* pszField);
+  BOOL ReadBytes(std::size_t nCount, std::vector<BYTE>& rBytes, const char* pszField);
+  // A zero-terminated UTF-16 text, converted to UTF-8.
+  BOOL ReadZeroTerminatedText(CString& rText, const char* pszField);
+  // nChars UTF-16 units, converted to UTF-8.
+  BOOL ReadCountedText(std::size_t nChars, CString& rText, const char* pszField);
+  // 0x0000: nothing; 0xFFFF and a word: an ordinal; else a zero-terminated text.
+  BOOL ReadNameOrOrdinal(CResourceName& rName, const char* pszField);
+
+  BOOL Skip(std::size_t nCount, const char* pszField);
+  // Moves to the next multiple of nAlign counted from the start of the data;
+  // the end of the data counts as aligned.
+  BOOL Align(std::size_t nAlign, const char* pszField);
+  BOOL Seek(std::size_t nOffset, const char* pszField);
+
+  // Records a failure of the caller's own (bad value rather than short data).
+  BOOL Fail(const CString& strMessage);
+  // Takes over the failure of a reader over part of the same data.
+  BOOL FailAs(const CByteReader& other);
+
+private:
+  BOOL Need(std::size_t nCount, const char* pszField);
+
+  const BYTE* m_pData;
+  std::size_t m_nSize;
+  std::size_t m_nOffset = 0;
+  const char* m_pszWhat;
+  BOOL m_bFailed = FALSE;
+  CString m_strError;
+};
+
+// UTF-16 (little-endian units) to UTF-8; an unpaired surrogate becomes U+FFFD.
+CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits);
+
+// Stores the reader's message in *pError (when given) and returns FALSE.
+BOOL AfxReportReadError(const CByteReader& reader, CString* pError);

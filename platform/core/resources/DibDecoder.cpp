@@ -1,0 +1,146 @@
+#include "platform/core/resources/DibDecoder.h"
+
+namespace {
+
+// Larger images are taken for corrupt headers rather than allocated.
+constexpr LONG kMaxDimension = 16384;
+constexpr DWORD kBiRgb = 0;
+constexpr DWORD kBiBitfields = 3;
+
+std::size_t RowStride(int nWidth, int nBitCount) {
+  return ((static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nBitCount) + 31) / 32) * 4;
+}
+
+}  // namespace
+
+BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vector<CRgbColor>& rColorTable) {
+  CBitmapInfoHeader h;
+  const std::size_t nStart = reader.GetOffset();
+  if (!reader.ReadDword(h.biSize, "header size"))
+    return FALSE;
+  if (h.biSize < 40) {
+    CString strMessage;
+    strMessage.Format("header size %u is not an information header of at least 40 bytes", h.biSize);
+    return reader.Fail(strMessage);
+  }
+  reader.ReadLong(h.biWidth, "width");
+  reader.ReadLong(h.biHeight, "height");
+  reader.ReadWord(h.biPlanes, "planes");
+  reader.ReadWord(h.biBitCount, "bit count");
+  reader.ReadDword(h.biCompression, "compression");
+  reader.ReadDword(h.biSizeImage, "image size");
+  reader.ReadLong(h.biXPelsPerMeter, "horizontal resolution");
+  reader.ReadLong(h.biYPelsPerMeter, "vertical resolution");
+  reader.ReadDword(h.biClrUsed, "colours used");
+  reader.ReadDword(h.biClrImportant, "important colours");
+  if (!reader.Seek(nStart + h.biSize, "end of the information header"))
+    return FALSE;
+
+  CString strMessage;
+  if (h.biPlanes != 1) {
+    strMessage.Format("%u planes; only one plane is supported", h.biPlanes);
+    return reader.Fail(strMessage);
+  }
+  if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24 && h.biBitCount != 32) {
+    strMessage.Format("%u bits per pixel is not supported", h.biBitCount);
+    return reader.Fail(strMessage);
+  }
+  if (h.biCompression != kBiRgb && !(h.biCompression == kBiBitfields && h.biBitCount == 32)) {
+    strMessage.Format("compression %u is not supported", h.biCompression);
+    return reader.Fail(strMessage);
+  }
+  if (h.biWidth <= 0 || h.biWidth > kMaxDimension || h.biHeight == 0 || h.biHeight < -2 * kMaxDimension ||
+      h.biHeight > 2 * kMaxDimension) {
+    strMessage.Format("size %d x %d is out of range", h.biWidth, h.biHeight);
+    return reader.Fail(strMessage);
+  }
+
+  std::size_t nColors = 0;
+  if (h.biBitCount <= 8) {
+    const std::size_t nMax = std::size_t{1} << h.biBitCount;
+    nColors = h.biClrUsed ? h.biClrUsed : nMax;
+    if (nColors > nMax) {
+      strMessage.Format("%u colours used, more than %zu bits can address", h.biClrUsed, nMax);
+      return reader.Fail(strMessage);
+    }
+  }
+  if (h.biCompression == kBiBitfields && !reader.Skip(12, "colour masks"))
+    return FALSE;
+  std::vector<CRgbColor> colors(nColors);
+  for (CRgbColor& c : colors) {
+    BYTE bReserved = 0;
+    reader.ReadByte(c.b, "colour table");
+    reader.ReadByte(c.g, "colour table");
+    reader.ReadByte(c.r, "colour table");
+    reader.ReadByte(bReserved, "colour table");
+  }
+  if (reader.HasFailed())
+    return FALSE;
+  rHeader = h;
+  rColorTable = std::move(colors);
+  return TRUE;
+}
+
+BOOL AfxReadDibPixels(CByteReader& reader, const CBitmapInfoHeader& header, int nWidth, int nHeight, BOOL bTopDown,
+                      const std::vector<CRgbColor>& colorTable, std::vector<BYTE>& rIndices, std::vector<BYTE>& rRgba) {
+  const int nBits = header.biBitCount;
+  const std::size_t nStride = RowStride(nWidth, nBits);
+  if (nHeight <= 0 || static_cast<std::size_t>(nHeight) > reader.GetRemaining() / nStride)
+    return reader.Fail("pixel rows run past the end of the data");
+  const std::size_t nPixels = static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight);
+  std::vector<BYTE> indices(nBits <= 8 ? nPixels : 0);
+  std::vector<BYTE> rgba(nPixels * 4);
+  const BYTE* pRows = reader.GetData() + reader.GetOffset();
+  for (int nRow = 0; nRow < nHeight; ++nRow) {
+    const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
+    const int y = bTopDown ? nRow : nHeight - 1 - nRow;
+    for (int x = 0; x < nWidth; ++x) {
+      const std::size_t nPixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x);
+      BYTE* pOut = &rgba[nPixel * 4];
+      if (nBits <= 8) {
+        const std::size_t nBit = static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits);
+        const int nShift = 8 - nBits - static_cast<int>(nBit % 8);
+        const BYTE nIndex = static_cast<BYTE>((pRow[nBit / 8] >> nShift) & ((1 << nBits) - 1));
+        if (nIndex >= colorTable.size()) {
+          CString strMessage;
+          strMessage.Format("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, nIndex, colorTable.size());
+          return reader.Fail(strMessage);
+        }
+        indices[nPixel] = nIndex;
+        const CRgbColor& c = colorTable[nIndex];
+        pOut[0] = c.r;
+        pOut[1] = c.g;
+        pOut[2] = c.b;
+        pOut[3] = 255;
+      } else {
+        const BYTE* p = pRow + static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits / 8);
+        pOut[0] = p[2];
+        pOut[1] = p[1];
+        pOut[2] = p[0];
+        pOut[3] = nBits == 32 ? p[3] : 255;
+      }
+    }
+  }
+  reader.Skip(nStride * static_cast<std::size_t>(nHeight), "pixel rows");
+  rIndices = std::move(indices);
+  rRgba = std::move(rgba);
+  return TRUE;
+}
+
+BOOL AfxReadDibMask(CByteReader& reader, int nWidth, int nHeight, BOOL bTopDown, std::vector<BYTE>& rMask) {
+  const std::size_t nStride = RowStride(nWidth, 1);
+  if (nHeight <= 0 || static_cast<std::size_t>(nHeight) > reader.GetRemaining() / nStride)
+    return reader.Fail("mask rows run past the end of the data");
+  std::vector<BYTE> mask(static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight));
+  const BYTE* pRows = reader.GetData() + reader.GetOffset();
+  for (int nRow = 0; nRow < nHeight; ++nRow) {
+    const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
+    const int y = bTopDown ? nRow : nHeight - 1 - nRow;
+    for (int x = 0; x < nWidth; ++x)
+      mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x)] =
+          static_cast<BYTE>((pRow[x / 8] >> (7 - x % 8)) & 1);
+  }
+  reader.Skip(nStride * static_cast<std::size_t>(nHeight), "mask rows");
+  rMask = std::move(mask);
+  return TRUE;
+}
