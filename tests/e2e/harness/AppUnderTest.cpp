@@ -26,6 +26,23 @@ std::string AppUnderTest::missingPrerequisite(const std::string& program) {
   return "";
 }
 
+Environment AppUnderTest::isolatedEnvironment(const std::string& display, const std::string& dir) {
+  // The program must never see the user's desktop or settings.
+  const std::string home = dir + "/home", runtime = dir + "/runtime";
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(runtime);
+  ::chmod(runtime.c_str(), 0700);
+  Environment env = Environment::inherited();
+  env.set("DISPLAY", display);
+  env.set("QT_QPA_PLATFORM", "xcb");
+  env.set("HOME", home);
+  env.set("XDG_CONFIG_HOME", home + "/.config");
+  env.set("XDG_RUNTIME_DIR", runtime);
+  for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
+    env.unset(name);
+  return env;
+}
+
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
                                                    std::string& error) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
@@ -37,21 +54,7 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
     return nullptr;
   }
 
-  // The program must never see the user's desktop or settings.
-  const std::string home = app->m_dir.file("home");
-  std::filesystem::create_directories(home + "/.config");
-  std::filesystem::create_directories(app->m_dir.file("runtime"));
-  ::chmod(app->m_dir.file("runtime").c_str(), 0700);
-  Environment env = Environment::inherited();
-  env.set("DISPLAY", app->m_server->display());
-  env.set("QT_QPA_PLATFORM", "xcb");
-  env.set("HOME", home);
-  env.set("XDG_CONFIG_HOME", home + "/.config");
-  env.set("XDG_RUNTIME_DIR", app->m_dir.file("runtime"));
-  env.unset("WAYLAND_DISPLAY");
-  env.unset("XAUTHORITY");
-  env.unset("SESSION_MANAGER");
-  env.unset("DBUS_SESSION_BUS_ADDRESS");
+  Environment env = isolatedEnvironment(app->m_server->display(), app->m_dir.path());
   app->m_env = env;
 
   app->m_app = Process::start({program}, env, app->m_dir.file("program.log"));

@@ -25,6 +25,10 @@ public:
   // program), or an empty string when it can.
   static std::string missingPrerequisite(const std::string& program);
 
+  // The environment for a program on `display` whose home and settings
+  // folders are made fresh under dir.
+  static Environment isolatedEnvironment(const std::string& display, const std::string& dir);
+
   // Starts Xvfb and the program and waits (bounded) for a visible window
   // whose title contains titlePart. On failure returns null and fills error.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,

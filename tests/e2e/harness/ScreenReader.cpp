@@ -43,6 +43,34 @@ std::optional<Rect> ScreenReader::windowRect(unsigned long window) const {
   return Rect{x, y, attrs.width, attrs.height};
 }
 
+namespace {
+
+std::string textProperty(Display* d, Window w, const char* name) {
+  XTextProperty prop;
+  if (XGetTextProperty(d, w, &prop, XInternAtom(d, name, False)) == 0 || prop.value == nullptr) return "";
+  std::string text(reinterpret_cast<const char*>(prop.value), prop.nitems);
+  XFree(prop.value);
+  return text;
+}
+
+}  // namespace
+
+unsigned long ScreenReader::findWindow(const std::string& titlePart) const {
+  if (m_display == nullptr) return 0;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return 0;
+  unsigned long found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    const std::string title = textProperty(m_display, children[i], "_NET_WM_NAME") + "\n" +
+                              textProperty(m_display, children[i], "WM_NAME");
+    if (title.find(titlePart) != std::string::npos && windowRect(children[i])) found = children[i];
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
 Image ScreenReader::grab(const Rect& r) const {
   if (m_display == nullptr) return {};
   Screen* screen = DefaultScreenOfDisplay(m_display);

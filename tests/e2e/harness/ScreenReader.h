@@ -21,6 +21,8 @@ public:
   bool connected() const { return m_display != nullptr; }
   // The window's outer rectangle in screen coordinates, if it is mapped.
   std::optional<Rect> windowRect(unsigned long window) const;
+  // A mapped top-level window whose title contains titlePart, or 0.
+  unsigned long findWindow(const std::string& titlePart) const;
   // The pixels of r (clipped to the screen).
   Image grab(const Rect& r) const;
 
