@@ -1,0 +1,23 @@
+// Translates Qt key events into the framework's virtual-key codes: letters as
+// the capital letters' codes, the top-row digits as digits even when Shift
+// turns them into punctuation, the keypad as the keypad codes (or, with Num
+// Lock off, as the navigation keys it then is), 0 for keys without a code.
+#pragma once
+
+#include <Qt>
+
+#include "platform/core/Types.h"
+
+class QKeyEvent;
+
+// From the event: its native key (an X keysym, with the X key code for the
+// top row) where the platform gives one, else its Qt key.
+UINT VirtualKeyFromQtKey(const QKeyEvent& event);
+
+// The parts, for events whose native key is known to be or not to be a keysym.
+UINT VirtualKeyFromKeysym(quint32 keysym, quint32 nativeScanCode);
+UINT VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers);
+
+// Keys that go to the menu bar and never to a view's key-down handler: any
+// key with Alt held, Alt itself (not AltGr) and F10.
+bool IsSystemKey(const QKeyEvent& event);
