@@ -1,0 +1,52 @@
+// The program's help book in a window of its own: a browser over the HTML
+// book shipped with the program, whose topics are anchors named by the
+// number of the command, window or bar they describe.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include "platform/core/Types.h"
+
+class QTextBrowser;
+class QToolButton;
+
+namespace orlix::qt {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  // The book compiled into the program.
+  static QUrl DefaultBook();
+  // The one window the help commands use, made on first use.
+  static HelpWindow& Shared();
+
+  explicit HelpWindow(const QUrl& book = DefaultBook(), QWidget* parent = nullptr);
+
+  // Shows and raises the window at the book's start.
+  void ShowContents();
+  // Shows and raises the window at topic nID; a number without a topic
+  // opens the contents instead.
+  void ShowTopic(UINT nID);
+
+  bool HasTopic(UINT nID) const;
+  // The anchor now shown: empty for the contents.
+  QString CurrentTopic() const;
+  QTextBrowser* Browser() const { return m_pBrowser; }
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void Open(const QString& anchor);
+  void Present();
+
+  QUrl m_book;
+  QTextBrowser* m_pBrowser = nullptr;
+  QToolButton* m_pBack = nullptr;
+  QToolButton* m_pForward = nullptr;
+};
+
+}  // namespace orlix::qt
