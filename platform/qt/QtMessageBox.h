@@ -1,0 +1,21 @@
+// The message-box presenter of the windowed program: a modal QMessageBox over
+// the active window, captioned with the application's name.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/MessageBox.h"
+
+class CQtMessageBoxPresenter : public CMessageBoxPresenter {
+public:
+  explicit CQtMessageBoxPresenter(const CString& strCaption = CString());
+
+  void SetCaption(const CString& strCaption) { m_strCaption = strCaption; }
+  const CString& GetCaption() const { return m_strCaption; }
+
+  // The buttons follow MB_TYPEMASK (OK, OK/Cancel, Yes/No, ...), the icon
+  // MB_ICONMASK; returns the IDOK, IDCANCEL, IDYES ... of the button chosen.
+  int Show(const CString& text, UINT nType, UINT nIDHelp) override;
+
+private:
+  CString m_strCaption;
+};

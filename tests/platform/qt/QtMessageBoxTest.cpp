@@ -1,0 +1,104 @@
+#include "platform/qt/QtMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include "PaintingTestApp.h"
+
+namespace {
+
+struct SeenBox {
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QList<QMessageBox::StandardButton> buttons;
+};
+
+// Waits for the modal box, notes what it shows and hands it to act.
+void WhenTheBoxAppears(SeenBox& seen, std::function<void(QMessageBox*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    seen.seen = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
+    act(box);
+  });
+  timer->start();
+}
+
+void Click(QMessageBox* box, QMessageBox::StandardButton which) { box->button(which)->click(); }
+
+class QtMessageBoxTest : public ::testing::Test {
+protected:
+  void SetUp() override { EnsureTestApplication(); }
+};
+
+TEST_F(QtMessageBoxTest, ShowsTheTextUnderTheApplicationsNameWithOneOkButton) {
+  CQtMessageBoxPresenter presenter("Orlix");
+  SeenBox seen;
+  WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+  EXPECT_EQ(presenter.Show("Error occurred: out of memory <b>&</b>", MB_OK, 0), IDOK);
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.title, "Orlix");
+  EXPECT_EQ(seen.text, "Error occurred: out of memory <b>&</b>");
+  EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+TEST_F(QtMessageBoxTest, EscapeClosesAnOkBoxWithOk) {
+  CQtMessageBoxPresenter presenter;
+  presenter.SetCaption("Orlix");
+  SeenBox seen;
+  WhenTheBoxAppears(seen, [](QMessageBox* box) { box->reject(); });
+  EXPECT_EQ(presenter.Show("text", MB_OK | MB_ICONEXCLAMATION, 0), IDOK);
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
+  struct Case {
+    UINT nType;
+    QMessageBox::StandardButton press;
+    int nExpected;
+    QMessageBox::Icon icon;
+    qsizetype nButtons;
+  };
+  const Case cases[] = {
+      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Cancel, IDCANCEL, QMessageBox::Information, 2},
+      {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, IDNO, QMessageBox::Question, 2},
+      {MB_YESNOCANCEL | MB_ICONSTOP, QMessageBox::Yes, IDYES, QMessageBox::Critical, 3},
+  };
+  CQtMessageBoxPresenter presenter("Orlix");
+  for (const Case& c : cases) {
+    SeenBox seen;
+    WhenTheBoxAppears(seen, [&c](QMessageBox* box) { Click(box, c.press); });
+    EXPECT_EQ(presenter.Show("question", c.nType, 0), c.nExpected) << c.nType;
+    EXPECT_EQ(seen.icon, c.icon) << c.nType;
+    EXPECT_EQ(seen.buttons.size(), c.nButtons) << c.nType;
+  }
+}
+
+TEST_F(QtMessageBoxTest, AfxMessageBoxGoesThroughTheInstalledPresenter) {
+  CQtMessageBoxPresenter presenter("Orlix");
+  CMessageBoxPresenter* pPrevious = AfxSetMessageBoxPresenter(&presenter);
+  SeenBox seen;
+  WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+  EXPECT_EQ(AfxMessageBox("hello"), IDOK);
+  AfxSetMessageBoxPresenter(pPrevious);
+  EXPECT_EQ(seen.text, "hello");
+}
+
+}  // namespace
