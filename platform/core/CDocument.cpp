@@ -97,6 +97,21 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
   return TRUE;
 }
 
+BOOL CDocument::SaveModified() {
+  if (!IsModified()) return TRUE;
+  CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+  CString text;
+  text.Format("Save changes to %s?", name.GetString());
+  switch (AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+      return DoFileSave();
+    case IDNO:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.IsEmpty() ? nullptr : m_strPathName.GetString()); }
 
 void CDocument::AddView(CView* pView) {

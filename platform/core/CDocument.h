@@ -40,6 +40,11 @@ public:
   virtual void DeleteContents() {}
   virtual void Serialize(CArchive& ar);
 
+  // Before the contents are replaced or the document closes: a modified
+  // document asks whether to save it. FALSE when the user cancelled or the
+  // save failed, and the caller must then leave the document as it is.
+  virtual BOOL SaveModified();
+
   // Save As when bReplace and no name is given, else Save under the name.
   virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
   virtual BOOL DoFileSave();

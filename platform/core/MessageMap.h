@@ -104,6 +104,12 @@ protected:                                         \
    {.pfn_bw = static_cast<BOOL (CCmdTarget::*)(UINT)>(                                    \
         static_cast<BOOL (ThisClass::*)(UINT)>(&ThisClass::memberFxn))}},
 
+// The same for a range of commands: the handler learns which one was sent.
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                         \
+  {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_bw,    \
+   {.pfn_bw = static_cast<BOOL (CCmdTarget::*)(UINT)>(                                    \
+        static_cast<BOOL (ThisClass::*)(UINT)>(&ThisClass::memberFxn))}},
+
 #define ON_WM_CREATE()                                                                     \
   {WM_CREATE, 0, 0, 0, AfxSig_is,                                                          \
    {.pfn_is = static_cast<int (CCmdTarget::*)(LPCREATESTRUCT)>(                           \

@@ -1,0 +1,141 @@
+// The application: the one object the program derives from CWinApp. The
+// platform's entry point finds it, calls InitInstance, runs the event loop
+// until the main window closes and then ExitInstance. It keeps the document
+// templates, the settings store with the recent-file list, handles the
+// application's file commands and serves documents as their CDocumentHost.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/CCmdTarget.h"
+#include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CRecentFileList.h"
+#include "platform/core/CString.h"
+#include "platform/core/DocumentHost.h"
+#include "platform/core/ProfileStore.h"
+
+class CCmdUI;
+class CDocTemplate;
+class CDocument;
+class CWnd;
+class QFileDialog;
+class QWidget;
+
+class CWinApp : public CCmdTarget, public CDocumentHost {
+  DECLARE_DYNAMIC(CWinApp)
+
+public:
+  // Registers the object as the application. With a null name the name is
+  // taken from string AFX_IDS_APP_TITLE when the platform starts it.
+  explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  // Start-up and the run.
+  virtual BOOL InitInstance();
+  // The event loop until the main window goes, then ExitInstance's result.
+  virtual int Run();
+  // The program's exit status: 0, or non-zero when the command line's
+  // action failed.
+  virtual int ExitInstance();
+
+  // Called by the entry point before InitInstance: the arguments left after
+  // Qt took its own, and the name from the string table when none was given.
+  void SetCommandLine(int argc, char** argv);
+  void InitApplicationName();
+
+  CWnd* m_pMainWnd = nullptr;
+  int m_nCmdShow = SW_SHOWNORMAL;
+  LPCTSTR m_pszAppName = nullptr;       // the application's name
+  LPCTSTR m_pszRegistryKey = nullptr;   // the organisation, once SetRegistryKey ran
+  LPCTSTR m_pszExeName = nullptr;       // the program file's name
+
+  // Makes pWnd the main window; when its window goes, the run ends.
+  void SetMainWnd(CWnd* pWnd);
+
+  // The command line.
+  void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // Carries out the command line's action. FALSE: the program is to end
+  // (the action failed, was done at once, or printed its document).
+  BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+  // Settings.
+  void SetRegistryKey(LPCTSTR lpszRegistryKey);
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+  CProfileStore& GetProfileStore();
+  // Replaces the settings store (tests).
+  void SetProfileStore(std::unique_ptr<CProfileStore> pStore);
+  CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+  // Document templates; the application owns those added.
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  const std::vector<CDocTemplate*>& GetDocTemplates() const { return m_templateList; }
+  // Opens the file (made an absolute path) in the document template; null
+  // when it could not be opened (the user has been told why).
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  virtual BOOL SaveAllModified();
+  // Destroys the main window and every document, while Qt is still there.
+  virtual void CloseAllDocuments(BOOL bEndSession);
+
+  // CDocumentHost
+  BOOL PromptFileName(CString& fileName, BOOL bOpen) override;
+  void AddToRecentFileList(LPCTSTR lpszPathName) override;
+  void OnDocumentTitleChanged(CDocument* pDocument) override;
+
+  // The file-name dialog behind Open and Save As: all files only, no
+  // default extension; the save form asks before replacing a file.
+  virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
+  static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName,
+                                                       QWidget* pParent);
+
+  // Start-up steps that have nothing to do on this platform.
+  BOOL Enable3dControls() { return TRUE; }
+
+  // Command handlers.
+  void OnFileNew();
+  void OnFileOpen();
+  void OnFilePrintSetup();
+  void OnAppExit();
+  BOOL OnOpenRecentFile(UINT nID);
+  // Shows the recent-file entries in place of the "Recent File" item, or
+  // that item, greyed, while the list is empty.
+  void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+protected:
+  // Prints the document opened for /p or /pt. The printing path comes
+  // through the view's ID_FILE_PRINT_DIRECT handler; FALSE when it failed or
+  // there is none.
+  virtual BOOL PrintFromCommandLine(CCommandLineInfo& rCmdInfo);
+  void SaveRecentFileList();
+
+  int m_nExitCode = 0;
+  int m_argc = 0;
+  char** m_argv = nullptr;
+
+private:
+  CString m_strAppName;
+  CString m_strRegistryKey;
+  CString m_strExeName;
+  CString m_strRecentFilePlaceholder;
+  std::unique_ptr<CProfileStore> m_pProfileStore;
+  std::unique_ptr<CRecentFileList> m_pRecentFileList;
+  std::vector<CDocTemplate*> m_templateList;
+  BOOL m_bProfileWarningShown = FALSE;
+  struct MainWndWatch;
+  std::unique_ptr<MainWndWatch> m_pMainWndWatch;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+// The application object, or null before one exists.
+CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
+// The application's name, or "" before there is one.
+LPCTSTR AfxGetAppName();
+// Hosting embedded controls: nothing to set up on this platform.
+void AfxEnableControlContainer(void* pOccManager = nullptr);
+// The absolute, lexically cleaned form of a file name.
+CString AfxFullPath(LPCTSTR lpszFileIn);
