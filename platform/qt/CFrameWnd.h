@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -63,6 +64,7 @@ public:
 
   // Docking: sites on the frame's edges, and bars placed in them.
   void EnableDocking(DWORD dwDockStyle);
+  DWORD GetDockStyle() const { return m_dwDockStyle; }
   void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
   void FloatControlBar(CControlBar* pBar, CPoint point);
   void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
@@ -117,6 +119,8 @@ public:
   void RemoveControlBar(CControlBar* pBar);
   // Called by the menu bridge when a menu item is highlighted or closed.
   void OnMenuSelect(UINT nID);
+  // Called by a view of this frame as its window goes.
+  void OnViewDestroyed(CView* pView);
 
 protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
@@ -129,15 +133,18 @@ protected:
   CView* m_pViewActive = nullptr;
   std::vector<CControlBar*> m_listControlBars;
   std::vector<CControlBar*> m_listDocked;  // in the order docked
-  std::unique_ptr<CMenu> m_pMenu;
+  CMenu* m_pMenu = nullptr;  // wraps the menu bar, lives as long as it
+  std::vector<CView*> m_views;
   CAcceleratorTable m_accelTable;
   UINT m_nIDTracking = 0;
   BOOL m_bIdleUpdatePending = FALSE;
-  CCreateContext* m_pCreateContext = nullptr;  // only while the window is being made
+  // Resources read by LoadFrame for the window being made.
+  std::unique_ptr<CMenuTemplate> m_pendingMenu;
+  std::unique_ptr<CIconGroup> m_pendingIcon;
 
   DECLARE_MESSAGE_MAP()
 
 private:
-  void BuildMenuBar(const CMenuTemplate& menu);
+  void BuildMenuBar(QMainWindow* pWindow, const CMenuTemplate& menu);
   void RedockArea(int nArea);
 };

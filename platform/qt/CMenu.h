@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/StandardIds.h"
 #include "platform/core/Types.h"
 
 class QWidget;

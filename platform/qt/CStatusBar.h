@@ -25,6 +25,9 @@ public:
   int CommandToIndex(UINT nIDFind) const;
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
   CString GetPaneText(int nIndex) const;
+  // What the pane shows now: its text, or nothing while it is disabled.
+  CString GetPaneDisplayText(int nIndex) const;
+  void SetPaneEnabled(int nIndex, BOOL bEnabled);
   QLabel* GetPaneWidget(int nIndex) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -36,7 +39,9 @@ private:
   struct Pane {
     UINT nID = 0;
     CString strText;     // the pane's own text (its string)
+    BOOL bDisabled = FALSE;
     QLabel* pLabel = nullptr;
   };
+  void RefreshPane(int nIndex);
   std::vector<Pane> m_panes;
 };

@@ -52,17 +52,26 @@ public:
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   void EnableDocking(DWORD dwDockStyle) override;
 
+  // Called by the toolbar's widget.
+  void OnFloatingChanged(bool bFloating);
+  void OnButtonHover(QAction* pAction, bool bEnter);
+  BOOL ShowsToolTip(QAction* pAction) const;
+  void RebuildButtons();
+
 protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
 
 private:
-  void RebuildButtons();
 
   DWORD m_dwCtrlStyle = 0;
   CSize m_sizeImage{16, 15};
   std::vector<UINT> m_items;          // command numbers, 0 for separators
   std::vector<QAction*> m_actions;    // one per item
-  std::vector<void*> m_images;        // QImage per button image, owned here
+  // The loaded bitmap as it is stored (RGBA, top row first); the buttons'
+  // images are cut from it and recoloured whenever the palette changes.
+  std::vector<BYTE> m_bitmapRgba;
+  int m_nBitmapWidth = 0;
+  int m_nBitmapHeight = 0;
   BOOL m_bHasBitmap = FALSE;
   QAction* m_pCloseAction = nullptr;  // shown only while floating
 };

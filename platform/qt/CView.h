@@ -9,6 +9,7 @@
 #include "platform/qt/CWnd.h"
 
 class CDC;
+class QPainter;
 class CDocument;
 struct CCreateContext;
 
@@ -45,8 +46,9 @@ public:
   // The view itself, then its document.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-  // Called by the view's widget for each paint: erase, then OnPrepareDC and OnDraw.
-  void OnPaintWidget(void* pPainter);
+  // Called by the view's widget for each paint, after the background was
+  // erased: a context over the client area, OnPrepareDC, OnDraw.
+  void OnPaintWidget(QPainter* pPainter);
 
 protected:
   CView() = default;

@@ -1,0 +1,43 @@
+#include "platform/qt/CControlBar.h"
+
+#include <QToolBar>
+#include <QWidget>
+
+#include "platform/qt/CFrameWnd.h"
+
+namespace {
+constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
+}
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+END_MESSAGE_MAP()
+
+CControlBar::~CControlBar() {
+  if (m_pDockSite != nullptr) m_pDockSite->RemoveControlBar(this);
+}
+
+BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
+  m_dwBarStyle = dwStyle & kBarStyleBits;
+  if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
+  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
+                      nID)) {
+    m_pDockSite = nullptr;
+    return FALSE;
+  }
+  if (m_pDockSite != nullptr) m_pDockSite->AddControlBar(this);
+  return TRUE;
+}
+
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+
+BOOL CControlBar::IsFloating() const {
+  auto* pToolBar = qobject_cast<QToolBar*>(m_hWnd);
+  return pToolBar != nullptr && pToolBar->isFloating();
+}
+
+BOOL CControlBar::IsVisible() const { return m_hWnd != nullptr && !m_hWnd->isHidden(); }

@@ -1,0 +1,311 @@
+#include "platform/qt/CToolBar.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include "platform/core/CCmdUI.h"
+#include "platform/core/resources/Resources.h"
+#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CMenu.h"
+#include "platform/qt/MenuCommands.h"
+#include "platform/qt/WindowBridge.h"
+
+namespace {
+
+class ToolBarWidget : public orlix::qt::WindowBridge<QToolBar> {
+public:
+  using WindowBridge::WindowBridge;
+
+  CToolBar* Bar() const { return static_cast<CToolBar*>(CWnd::FromHandle(const_cast<ToolBarWidget*>(this))); }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    auto* pButton = qobject_cast<QToolButton*>(pWatched);
+    CToolBar* pBar = Bar();
+    if (pButton != nullptr && pBar != nullptr && pButton->defaultAction() != nullptr) {
+      QAction* pAction = pButton->defaultAction();
+      switch (pEvent->type()) {
+        case QEvent::Enter:
+          pBar->OnButtonHover(pAction, true);
+          break;
+        case QEvent::Leave:
+          pBar->OnButtonHover(pAction, false);
+          break;
+        case QEvent::ToolTip:
+          if (!pBar->ShowsToolTip(pAction)) return true;
+          break;
+        default:
+          break;
+      }
+    }
+    return WindowBridge::eventFilter(pWatched, pEvent);
+  }
+
+  void changeEvent(QEvent* pEvent) override {
+    WindowBridge::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::PaletteChange) {
+      if (CToolBar* pBar = Bar()) pBar->RebuildButtons();
+    }
+  }
+};
+
+Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
+  Qt::ToolBarAreas areas;
+  if (dwAlign & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+  if (dwAlign & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+  if (dwAlign & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+  if (dwAlign & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+  return areas;
+}
+
+// A button during the update pass.
+class CToolButtonCmdUI : public CCmdUI {
+public:
+  QAction* m_pAction = nullptr;
+  void Enable(BOOL bOn) override {
+    CCmdUI::Enable(bOn);
+    if (m_pAction->isEnabled() != (bOn != FALSE)) m_pAction->setEnabled(bOn != FALSE);
+  }
+  void SetCheck(int nCheck) override {
+    CCmdUI::SetCheck(nCheck);
+    m_pAction->setCheckable(true);
+    m_pAction->setChecked(nCheck != 0);
+  }
+  void SetText(LPCTSTR lpszText) override { CCmdUI::SetText(lpszText); }
+};
+
+const char* const kPromptProperty = "orlixPrompt";
+const char* const kTipProperty = "orlixTip";
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+CToolBar::~CToolBar() = default;
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
+}
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect /*rcBorders*/, UINT nID) {
+  m_dwCtrlStyle = dwCtrlStyle;
+  return FinishCreate(pParentWnd, dwStyle, nID);
+}
+
+QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
+  auto* pBar = new ToolBarWidget(pParentWidget);
+  pBar->setObjectName(QStringLiteral("toolbar%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
+  pBar->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
+  pBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  pBar->setMovable(false);
+  pBar->setFloatable(false);
+  QObject::connect(pBar, &QToolBar::topLevelChanged, pBar, [pBar](bool bFloating) {
+    if (CToolBar* pOwner = pBar->Bar()) pOwner->OnFloatingChanged(bFloating);
+  });
+  return pBar;
+}
+
+QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(m_hWnd); }
+
+void CToolBar::EnableDocking(DWORD dwDockStyle) {
+  CControlBar::EnableDocking(dwDockStyle);
+  QToolBar* pBar = GetToolBarWidget();
+  if (pBar == nullptr) return;
+  DWORD dwSites = m_dwDockStyle;
+  if (m_pDockSite != nullptr) dwSites &= (m_pDockSite->GetDockStyle() | (m_dwBarStyle & CBRS_ALIGN_ANY));
+  const bool bDockable = m_dwDockStyle != 0;
+  pBar->setAllowedAreas(bDockable ? AreasFromAlign(dwSites) : AreasFromAlign(m_dwBarStyle & CBRS_ALIGN_ANY));
+  // The gripper is the handle a movable Qt toolbar shows.
+  pBar->setMovable(bDockable);
+  pBar->setFloatable(bDockable);
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+  CToolBarTemplate tpl;
+  if (!AfxLoadToolBar(nIDResource, tpl)) return FALSE;
+  SetSizes(CSize(tpl.m_wWidth + 7, tpl.m_wHeight + 7), CSize(tpl.m_wWidth, tpl.m_wHeight));
+  if (!LoadBitmap(nIDResource)) return FALSE;
+  return SetButtons(tpl.m_items.data(), static_cast<int>(tpl.m_items.size()));
+}
+
+BOOL CToolBar::LoadBitmap(UINT nIDResource) {
+  CBitmapImage bitmap;
+  if (!AfxLoadBitmap(nIDResource, bitmap)) return FALSE;
+  if (bitmap.m_nWidth <= 0 || bitmap.m_nHeight <= 0 ||
+      bitmap.m_rgba.size() != static_cast<size_t>(bitmap.m_nWidth) * static_cast<size_t>(bitmap.m_nHeight) * 4)
+    return FALSE;
+  m_bitmapRgba = bitmap.m_rgba;
+  m_nBitmapWidth = bitmap.m_nWidth;
+  m_nBitmapHeight = bitmap.m_nHeight;
+  m_bHasBitmap = TRUE;
+  RebuildButtons();
+  return TRUE;
+}
+
+void CToolBar::SetSizes(CSize /*sizeButton*/, CSize sizeImage) {
+  if (sizeImage.cx <= 0 || sizeImage.cy <= 0) return;
+  m_sizeImage = sizeImage;
+  if (QToolBar* pBar = GetToolBarWidget()) pBar->setIconSize(QSize(sizeImage.cx, sizeImage.cy));
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
+  if (nIDCount < 0 || (nIDCount > 0 && lpIDArray == nullptr) || GetToolBarWidget() == nullptr) return FALSE;
+  m_items.assign(lpIDArray, lpIDArray + nIDCount);
+  RebuildButtons();
+  return TRUE;
+}
+
+void CToolBar::RebuildButtons() {
+  QToolBar* pBar = GetToolBarWidget();
+  if (pBar == nullptr) return;
+  for (QAction* pAction : m_actions) delete pAction;
+  m_actions.clear();
+  delete m_pCloseAction;
+  m_pCloseAction = nullptr;
+  pBar->clear();
+
+  // The bitmap's greys, black and white follow the desktop's button colours;
+  // they are known by their values, whatever their place in its colour table.
+  const QPalette& palette = pBar->palette();
+  auto recolour = [&palette](QRgb rgb) -> QRgb {
+    switch (rgb & 0x00FFFFFFu) {
+      case 0xC0C0C0u:
+        return palette.color(QPalette::Button).rgb();
+      case 0x000000u:
+        return palette.color(QPalette::ButtonText).rgb();
+      case 0x808080u:
+        return palette.color(QPalette::Dark).rgb();
+      case 0xFFFFFFu:
+        return palette.color(QPalette::Light).rgb();
+      default:
+        return rgb | 0xFF000000u;
+    }
+  };
+  QImage bitmap;
+  if (m_bHasBitmap)
+    bitmap = QImage(m_bitmapRgba.data(), m_nBitmapWidth, m_nBitmapHeight, m_nBitmapWidth * 4, QImage::Format_RGBA8888)
+                 .convertToFormat(QImage::Format_ARGB32);
+
+  const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
+  int nImage = 0;
+  for (UINT nID : m_items) {
+    if (nID == ID_SEPARATOR) {
+      // A separator is a gap between groups of buttons.
+      auto* pGap = new QWidget(pBar);
+      pGap->setFixedSize(8, 8);
+      QAction* pGapAction = pBar->addWidget(pGap);
+      m_actions.push_back(pGapAction);
+      continue;
+    }
+    auto* pAction = new QAction(pBar);
+    CMenu::SetItemID(pAction, nID);
+    CString strPrompt;
+    CString strTip;
+    AfxLoadPrompt(nID, strPrompt, strTip);
+    pAction->setProperty(kPromptProperty, QString::fromUtf8(strPrompt.GetString()));
+    pAction->setProperty(kTipProperty, QString::fromUtf8(strTip.GetString()));
+    pAction->setText(QString::fromUtf8(strTip.IsEmpty() ? strPrompt.GetString() : strTip.GetString()));
+    pAction->setToolTip(QString::fromUtf8(strTip.GetString()));
+    const int x = nImage * m_sizeImage.cx;
+    if (!bitmap.isNull() && x + m_sizeImage.cx <= bitmap.width()) {
+      QImage image = bitmap.copy(x, 0, m_sizeImage.cx, std::min<int>(m_sizeImage.cy, bitmap.height()));
+      for (int py = 0; py < image.height(); ++py) {
+        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < image.width(); ++px) pLine[px] = recolour(pLine[px]);
+      }
+      pAction->setIcon(QIcon(QPixmap::fromImage(image)));
+    }
+    ++nImage;
+    orlix::qt::ConnectMenuCommand(pAction);
+    pBar->addAction(pAction);
+    if (auto* pButton = qobject_cast<QToolButton*>(pBar->widgetForAction(pAction))) {
+      pButton->setAutoRaise(bFlat);
+      pButton->installEventFilter(pBar);
+    }
+    m_actions.push_back(pAction);
+  }
+
+  // A floating bar's window has a close box; closing hides the bar.
+  m_pCloseAction = new QAction(pBar->style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString(), pBar);
+  m_pCloseAction->setToolTip(QString());
+  QObject::connect(m_pCloseAction, &QAction::triggered, pBar, [this] {
+    if (m_pDockSite != nullptr)
+      m_pDockSite->ShowControlBar(this, FALSE, FALSE);
+    else
+      ShowWindow(SW_HIDE);
+  });
+  pBar->addAction(m_pCloseAction);
+  m_pCloseAction->setVisible(pBar->isFloating());
+}
+
+void CToolBar::OnFloatingChanged(bool bFloating) {
+  if (m_pCloseAction != nullptr) m_pCloseAction->setVisible(bFloating);
+}
+
+void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
+  if ((m_dwBarStyle & CBRS_FLYBY) == 0 || m_pDockSite == nullptr || pAction == m_pCloseAction) return;
+  UINT nID = CMenu::GetItemID(pAction);
+  if (bEnter && nID != 0)
+    m_pDockSite->OnMenuSelect(nID);
+  else
+    m_pDockSite->ShowIdleMessage();
+}
+
+BOOL CToolBar::ShowsToolTip(QAction* pAction) const {
+  if (pAction == m_pCloseAction) return FALSE;
+  if ((m_dwBarStyle & CBRS_TOOLTIPS) == 0) return FALSE;
+  return pAction->property(kTipProperty).toString().isEmpty() ? FALSE : TRUE;
+}
+
+int CToolBar::GetCount() const { return static_cast<int>(m_items.size()); }
+
+UINT CToolBar::GetItemID(int nIndex) const {
+  return nIndex >= 0 && nIndex < GetCount() ? m_items[static_cast<size_t>(nIndex)] : 0;
+}
+
+int CToolBar::CommandToIndex(UINT nIDFind) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (m_items[static_cast<size_t>(i)] == nIDFind) return i;
+  }
+  return -1;
+}
+
+UINT CToolBar::GetButtonStyle(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCount()) return 0;
+  if (m_items[static_cast<size_t>(nIndex)] == ID_SEPARATOR) return TBBS_SEPARATOR;
+  QAction* pAction = m_actions[static_cast<size_t>(nIndex)];
+  UINT nStyle = TBBS_BUTTON;
+  if (!pAction->isEnabled()) nStyle |= TBBS_DISABLED;
+  if (pAction->isChecked()) nStyle |= TBBS_CHECKED;
+  return nStyle;
+}
+
+QAction* CToolBar::GetButtonAction(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCount() || m_items[static_cast<size_t>(nIndex)] == ID_SEPARATOR) return nullptr;
+  return nIndex < static_cast<int>(m_actions.size()) ? m_actions[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+QWidget* CToolBar::GetButtonWidget(int nIndex) const {
+  QAction* pAction = GetButtonAction(nIndex);
+  QToolBar* pBar = GetToolBarWidget();
+  return pAction && pBar ? pBar->widgetForAction(pAction) : nullptr;
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+  CToolButtonCmdUI state;
+  state.m_pOther = this;
+  state.m_nIndexMax = static_cast<UINT>(GetCount());
+  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+    QAction* pAction = GetButtonAction(static_cast<int>(state.m_nIndex));
+    if (pAction == nullptr) continue;
+    state.m_pAction = pAction;
+    state.m_nID = m_items[state.m_nIndex];
+    state.DoUpdate(pTarget, bDisableIfNoHndler);
+  }
+}

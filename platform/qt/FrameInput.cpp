@@ -1,0 +1,96 @@
+#include "platform/qt/FrameInput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CMenu.h"
+#include "platform/qt/MenuCommands.h"
+#include "platform/qt/VirtualKeys.h"
+
+namespace orlix::qt {
+namespace {
+
+std::vector<CFrameWnd*>& Frames() {
+  static std::vector<CFrameWnd*> frames;
+  return frames;
+}
+
+bool IsFrame(CFrameWnd* pFrame) {
+  return std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end();
+}
+
+class FrameInputFilter : public QObject {
+public:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    switch (pEvent->type()) {
+      case QEvent::KeyPress:
+        ScheduleUpdates();
+        return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonRelease:
+      case QEvent::WindowActivate:
+      case QEvent::FocusIn:
+        ScheduleUpdates();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+private:
+  static void ScheduleUpdates() {
+    for (CFrameWnd* pFrame : Frames()) pFrame->ScheduleIdleUpdate();
+  }
+
+  static bool TranslateKey(QObject* pWatched, QKeyEvent* pKey) {
+    // The accelerators are the frame's, not a modal dialog's or an open menu's.
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return false;
+    CFrameWnd* pFrame = FindOwningFrame(pWatched);
+    if (pFrame == nullptr || !IsFrame(pFrame)) return false;
+    UINT nVirtKey = VirtualKeyFromQtKey(*pKey);
+    if (nVirtKey == 0) return false;
+    Qt::KeyboardModifiers mods = pKey->modifiers();
+    return pFrame->TranslateAccelerator(nVirtKey, (mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,
+                                        (mods & Qt::AltModifier) != 0) != FALSE;
+  }
+};
+
+}  // namespace
+
+void RegisterFrame(CFrameWnd* pFrame) {
+  static FrameInputFilter* pFilter = nullptr;
+  if (pFilter == nullptr && qApp != nullptr) {
+    pFilter = new FrameInputFilter;
+    qApp->installEventFilter(pFilter);
+  }
+  if (!IsFrame(pFrame)) Frames().push_back(pFrame);
+}
+
+void UnregisterFrame(CFrameWnd* pFrame) {
+  Frames().erase(std::remove(Frames().begin(), Frames().end(), pFrame), Frames().end());
+}
+
+CFrameWnd* FindOwningFrame(const QObject* pObject) {
+  for (const QObject* p = pObject; p != nullptr; p = p->parent()) {
+    if (!p->isWidgetType()) continue;
+    CWnd* pWnd = CWnd::FromHandle(static_cast<QWidget*>(const_cast<QObject*>(p)));
+    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(pWnd);
+  }
+  return nullptr;
+}
+
+void ConnectMenuCommand(QAction* pAction) {
+  QObject::connect(pAction, &QAction::triggered, pAction, [pAction] {
+    UINT nID = CMenu::GetItemID(pAction);
+    CFrameWnd* pFrame = FindOwningFrame(pAction);
+    if (nID != 0 && pFrame != nullptr) pFrame->SendMessage(WM_COMMAND, nID, 0);
+  });
+}
+
+}  // namespace orlix::qt
