@@ -88,8 +88,9 @@ BOOL CByteReader::ReadZeroTerminatedText(CString& rText, const char* pszField) {
   std::vector<WORD> units;
   for (;;) {
     WORD w = 0;
-    if (!ReadWord(w, pszField))
+    if (GetRemaining() < 2)
       return Fail(CString(pszField) + " has no terminating zero before the end of the data");
+    ReadWord(w, pszField);
     if (w == 0)
       break;
     units.push_back(w);

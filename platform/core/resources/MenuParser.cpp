@@ -12,8 +12,10 @@ BOOL ReadMenuLevel(CByteReader& reader, std::vector<CMenuItemTemplate>& rItems, 
     return reader.Fail("popups are nested too deeply");
   for (;;) {
     CMenuItemTemplate item;
-    if (!reader.ReadWord(item.m_nFlags, "item flags"))
+    if (reader.IsAtEnd())
       return reader.Fail("menu level ends without an item marked as its last");
+    if (!reader.ReadWord(item.m_nFlags, "item flags"))
+      return FALSE;
     if (item.m_nFlags & MF_POPUP) {
       if (!reader.ReadZeroTerminatedText(item.m_strText, "popup text") ||
           !ReadMenuLevel(reader, item.m_items, nDepth + 1))
