@@ -159,6 +159,10 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
   orlix::qt::UnregisterFrame(this);
+  // When the frame's widget goes first, its views' widgets are deleted after
+  // this object: they must not reach back to it.
+  for (CView* pView : m_views) pView->m_pParentWnd = nullptr;
+  m_views.clear();
   // The view's window goes with this one while the frame is still whole.
   if (m_hWnd != nullptr) {
     QWidget* pWidget = Detach();
