@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
 
     pApp->SetCommandLine(argc, argv);
     pApp->InitApplicationName();
-    CQtMessageBoxPresenter presenter(CString(AfxGetAppName()));
+    CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
 
     if (pApp->InitInstance())
