@@ -23,6 +23,9 @@
 #include "platform/qt/CStatusBar.h"
 #include "platform/qt/CToolBar.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/CWinApp.h"
+#include "platform/qt/ContextHelpMode.h"
+#include "platform/qt/FrameHelp.h"
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
@@ -142,7 +145,7 @@ CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget) {
   return pOld;
 }
 
-CCmdTarget* AfxGetRouteEndTarget() { return g_pRouteEnd; }
+CCmdTarget* AfxGetRouteEndTarget() { return g_pRouteEnd != nullptr ? g_pRouteEnd : AfxGetApp(); }
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -437,7 +440,8 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 
 void CFrameWnd::ShowIdleMessage() {
   m_nIDTracking = 0;
-  SetMessageText(AFX_IDS_IDLEMESSAGE);
+  // While context help waits for its click, its prompt is the idle text.
+  SetMessageText(orlix::qt::ContextHelpMode::AnyActive() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
 }
 
 void CFrameWnd::OnMenuSelect(UINT nID) {
@@ -566,6 +570,6 @@ void CFrameWnd::OnClose() {
   m_hWnd->deleteLater();
 }
 
-void CFrameWnd::OnHelp() {}
+void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
 
-void CFrameWnd::OnContextHelp() {}
+void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }

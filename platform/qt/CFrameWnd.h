@@ -32,8 +32,8 @@ struct CCreateContext {
 #define FWS_ADDTOTITLE 0x00008000
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
-// The application's command target, the last stop of every route. Until an
-// application object exists the route ends at a target set here (tests).
+// The last stop of every command route: the application (AfxGetApp), or a
+// target set here in its place (tests); null restores the application.
 CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget);
 CCmdTarget* AfxGetRouteEndTarget();
 

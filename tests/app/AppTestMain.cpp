@@ -1,0 +1,17 @@
+// The window tests' main: one QApplication, headless unless a display is
+// asked for, and no real message boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "tests/support/RecordingMessageBox.h"
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  ::testing::InitGoogleTest(&argc, argv);
+  RecordingMessageBox boxes;
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+// A running main frame as the program makes it: the single-document template
+// creates the document, the frame and the view and runs New; the frame is
+// shown with the view's client area 640 x 480.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "app/MainFrm.h"
+#include "app/MyOrlixView.h"
+#include "platform/qt/CMenu.h"
+#include "platform/qt/CSingleDocTemplate.h"
+#include "platform/qt/CStatusBar.h"
+#include "platform/qt/CToolBar.h"
+#include "res/resource.h"
+#include "scene/MyOrlixDoc.h"
+
+class FrameFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_pTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CMyOrlixDoc),
+                                                       RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMyOrlixView));
+    CDocument* pDoc = m_pTemplate->OpenDocumentFile(nullptr, TRUE);
+    ASSERT_NE(pDoc, nullptr);
+    m_pDoc = static_cast<CMyOrlixDoc*>(pDoc);
+    ASSERT_FALSE(m_pDoc->GetViews().empty());
+    m_pView = static_cast<CMyOrlixView*>(m_pDoc->GetViews().front());
+    m_pFrame = m_pView->GetParentFrame();
+    ASSERT_NE(m_pFrame, nullptr);
+    SetClientSize(640, 480);
+    m_pView->m_hWnd->setFocus();
+    Settle();
+  }
+
+  void TearDown() override {
+    if (m_pFrame != nullptr) m_pFrame->DestroyWindow();
+    m_pTemplate.reset();
+    QApplication::processEvents();
+  }
+
+  // Lets queued work (the idle update, paints) run.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  void SetClientSize(int cx, int cy) {
+    QMainWindow* pWindow = m_pFrame->GetMainWindow();
+    pWindow->show();
+    for (int i = 0; i < 3; ++i) {
+      CRect client;
+      m_pView->GetClientRect(&client);
+      pWindow->resize(pWindow->width() + cx - client.Width(), pWindow->height() + cy - client.Height());
+      Settle();
+    }
+  }
+
+  QWidget* ViewWidget() const { return m_pView->m_hWnd; }
+  QMainWindow* Window() const { return m_pFrame->GetMainWindow(); }
+
+  CToolBar* MainToolBar() const { return static_cast<CToolBar*>(m_pFrame->GetControlBars().at(0)); }
+  CToolBar* MoveBar() const { return static_cast<CToolBar*>(m_pFrame->GetControlBars().at(1)); }
+  CStatusBar* StatusBar() const { return static_cast<CStatusBar*>(m_pFrame->GetControlBars().at(2)); }
+
+  QMenu* Popup(int nPos) const {
+    QList<QAction*> titles = Window()->menuBar()->actions();
+    return nPos < titles.size() ? titles[nPos]->menu() : nullptr;
+  }
+  // Opens popup nPos of the menu bar as the user would and closes it again,
+  // so that its items went through the update pass.
+  QMenu* OpenPopup(int nPos) const {
+    QMenu* pMenu = Popup(nPos);
+    pMenu->popup(Window()->mapToGlobal(QPoint(0, 0)));
+    Settle();
+    pMenu->hide();
+    Settle();
+    return pMenu;
+  }
+  static QAction* Item(QMenu* pMenu, int nPos) { return pMenu->actions().at(nPos); }
+
+  CString MessagePane() const { return StatusBar()->GetPaneDisplayText(0); }
+
+  std::unique_ptr<CSingleDocTemplate> m_pTemplate;
+  CMyOrlixDoc* m_pDoc = nullptr;
+  CMyOrlixView* m_pView = nullptr;
+  CFrameWnd* m_pFrame = nullptr;
+};
