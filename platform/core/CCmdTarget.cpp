@@ -40,7 +40,26 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   return CallCommandEntry(pEntry, nID, nCode, pExtra);
 }
 
-BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT nID, int /*nCode*/, void* pExtra) {
+namespace {
+UINT g_nCurrentCommandID = 0;
+
+// Keeps the running command's number for the length of its handler.
+class CurrentCommandScope {
+public:
+  explicit CurrentCommandScope(UINT nID) : m_nPrevious(g_nCurrentCommandID) { g_nCurrentCommandID = nID; }
+  ~CurrentCommandScope() { g_nCurrentCommandID = m_nPrevious; }
+  CurrentCommandScope(const CurrentCommandScope&) = delete;
+  CurrentCommandScope& operator=(const CurrentCommandScope&) = delete;
+
+private:
+  UINT m_nPrevious;
+};
+}  // namespace
+
+UINT CCmdTarget::GetCurrentCommandID() { return g_nCurrentCommandID; }
+
+BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT nID, int nCode, void* pExtra) {
+  const CurrentCommandScope scope(static_cast<UINT>(nCode) == CN_COMMAND ? nID : g_nCurrentCommandID);
   switch (pEntry->nSig) {
     case AfxSig_vv:
       (this->*pEntry->pfn.pfn_vv)();

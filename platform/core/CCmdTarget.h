@@ -25,6 +25,10 @@ public:
   // is found but not called.
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+  // The command whose handler is running (the innermost one), 0 outside any:
+  // lets one handler serve several commands, as Print does for Print Direct.
+  static UINT GetCurrentCommandID();
+
 protected:
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -8,6 +8,7 @@
 #include "platform/core/CDocument.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CFrameWnd.h"
+#include "platform/qt/PrintCommands.h"
 #include "platform/qt/WindowBridge.h"
 
 namespace {
@@ -111,14 +112,16 @@ void CView::OnPrepareDC(CDC* /*pDC*/, CPrintInfo* pInfo) {
   if (pInfo != nullptr && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
 
-BOOL CView::DoPreparePrinting(CPrintInfo* /*pInfo*/) {
-  // No printer path is installed yet: every job is abandoned.
-  return FALSE;
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
 }
 
-void CView::OnFilePrint() {}
+void CView::OnFilePrint() {
+  // One handler for both: Print Direct goes without the print dialog.
+  orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
+}
 
-void CView::OnFilePrintPreview() {}
+void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }
 
 BOOL CView::OnNextPrevPane(UINT /*nID*/) { return TRUE; }
 

@@ -17,6 +17,8 @@
 #include "platform/qt/CDocTemplate.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
+#include "platform/qt/PrintCommands.h"
+#include "platform/qt/PrinterSetting.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWnd.h"
 #include "platform/qt/QtProfileStore.h"
@@ -205,14 +207,21 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   return bResult;
 }
 
-BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& /*rCmdInfo*/) {
+BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   AFX_CMDHANDLERINFO info;
   if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
     std::fprintf(stderr, "%s: printing is not available.\n", AfxGetAppName());
     return FALSE;
   }
+  // /pt names its printer; /p prints on the default one.
+  auto& setting = orlix::qt::PrinterSetting::Shared();
+  setting.SetCommandLinePrinter(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                    ? QString::fromUtf8(rCmdInfo.m_strPrinterName.GetString())
+                                    : QString());
+  setting.SetLastOutcome(orlix::qt::PrinterSetting::Outcome::None);
   m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-  return TRUE;
+  setting.SetCommandLinePrinter(QString());
+  return setting.LastOutcome() == orlix::qt::PrinterSetting::Outcome::Printed;
 }
 
 // ---- Settings -------------------------------------------------------------
@@ -343,7 +352,9 @@ void CWinApp::OnFileOpen() {
 }
 
 // Printer choice comes with the printing path; until then there is nothing to set up.
-void CWinApp::OnFilePrintSetup() {}
+void CWinApp::OnFilePrintSetup() {
+  orlix::qt::FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
+}
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/qt/CFrameWnd.h"
+#include "platform/qt/FrameHelp.h"
 #include "platform/qt/WindowBridge.h"
 
 namespace {
@@ -307,4 +308,4 @@ void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Defaul
 
 void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }
 
-void CWnd::OnHelpFinder() {}
+void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }

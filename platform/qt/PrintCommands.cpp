@@ -1,0 +1,80 @@
+#include "platform/qt/PrintCommands.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include "platform/core/MessageBox.h"
+#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CPrintInfo.h"
+#include "platform/qt/CView.h"
+#include "platform/qt/PrintJob.h"
+#include "platform/qt/PrintPreviewMode.h"
+#include "platform/qt/PrinterSetting.h"
+
+namespace orlix::qt {
+
+namespace {
+
+using Outcome = PrinterSetting::Outcome;
+
+QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr; }
+
+void Tell(const QString& message) { AfxMessageBox(message.toUtf8().constData(), MB_OK | MB_ICONEXCLAMATION); }
+
+}  // namespace
+
+BOOL PreparePrinting(CView& view, CPrintInfo& info) {
+  PrinterSetting& setting = PrinterSetting::Shared();
+  if (info.m_bPreview) return TRUE;
+  if (info.m_bDirect) {
+    const QString problem = setting.PrepareDirectJob(setting.CommandLinePrinter());
+    if (!problem.isEmpty()) {
+      setting.SetLastOutcome(Outcome::Failed);
+      Tell(problem);
+      return FALSE;
+    }
+    return TRUE;
+  }
+  if (!setting.RunPrintDialog(DialogParent(view))) {
+    setting.SetLastOutcome(Outcome::Cancelled);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void FilePrint(CView& view, BOOL bDirect) {
+  PrinterSetting& setting = PrinterSetting::Shared();
+  setting.SetLastOutcome(Outcome::None);
+  CPrintInfo info;
+  info.m_bDirect = bDirect;
+  if (!view.OnPreparePrinting(&info)) {
+    if (setting.LastOutcome() == Outcome::None) setting.SetLastOutcome(Outcome::Cancelled);
+    return;
+  }
+  QPrinter& printer = setting.Printer();
+  if (!RunPrintJob(view, info, printer)) {
+    setting.SetLastOutcome(Outcome::Failed);
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                         : printer.printerName();
+    Tell(QObject::tr("The page could not be printed on \"%1\".").arg(target));
+    return;
+  }
+  setting.SetLastOutcome(Outcome::Printed);
+}
+
+void FilePrintPreview(CView& view) {
+  CFrameWnd* pFrame = view.GetParentFrame();
+  if (pFrame == nullptr) return;
+  PrintPreviewMode::Begin(*pFrame, view);
+}
+
+BOOL CloseFramePreview(CFrameWnd& frame) {
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(frame);
+  if (pMode == nullptr) return FALSE;
+  pMode->Close();
+  return TRUE;
+}
+
+void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
+
+}  // namespace orlix::qt

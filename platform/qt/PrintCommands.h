@@ -1,0 +1,32 @@
+// The printing commands behind CView and CWinApp: Print (with the print
+// dialog), Print Direct (without), Print Preview and Print Setup, over the
+// application's one printer setting.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CFrameWnd;
+class CPrintInfo;
+class CView;
+class QWidget;
+
+namespace orlix::qt {
+
+// CView::DoPreparePrinting: no dialog for preview; for a direct job the
+// command line's printer or the setting's (a message and FALSE when there is
+// none); otherwise the print dialog, FALSE when it is cancelled.
+BOOL PreparePrinting(CView& view, CPrintInfo& info);
+
+// CView::OnFilePrint: bDirect for Print Direct. Records how the job ended in
+// the printer setting.
+void FilePrint(CView& view, BOOL bDirect);
+
+// CView::OnFilePrintPreview: the view's frame goes into preview mode.
+void FilePrintPreview(CView& view);
+// Leaves the frame's preview, if any; TRUE when there was one.
+BOOL CloseFramePreview(CFrameWnd& frame);
+
+// CWinApp::OnFilePrintSetup: the set-up dialog over the shared setting.
+void FilePrintSetup(QWidget* pParent);
+
+}  // namespace orlix::qt

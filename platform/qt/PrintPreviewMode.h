@@ -1,0 +1,71 @@
+// Print preview inside a frame: the preview takes the view's place, the
+// frame's bars are hidden for its own toolbar (Print, Next and Previous Page,
+// One or Two Page, Zoom In and Out, Close), and the page is drawn through the
+// view's printing operations on a preview printer. Close or Esc puts the
+// view, the bars and the focus back as they were.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CFrameWnd;
+class CView;
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+class QToolBar;
+
+namespace orlix::qt {
+
+class PrintPreviewMode : public QWidget {
+  Q_OBJECT
+
+public:
+  // The help topic a preview button stands for, kept on its action.
+  static constexpr const char* kHelpTopicProperty = "orlixHelpTopic";
+
+  // Puts the frame into preview of the view; null when the frame has no
+  // window or is in preview already.
+  static PrintPreviewMode* Begin(CFrameWnd& frame, CView& view);
+  // The frame's preview, or null when it is not in preview.
+  static PrintPreviewMode* Of(const CFrameWnd& frame);
+
+  ~PrintPreviewMode() override;
+
+  // Leaves preview mode; the widget goes once control returns to the loop.
+  void Close();
+  // Leaves preview mode and prints through the print dialog.
+  void Print();
+
+  QPrintPreviewWidget* Preview() const { return m_pPreview; }
+  QToolBar* ToolBar() const { return m_pToolBar; }
+  QAction* Action(const char* name) const;
+  QString Prompt() const;
+  int PageCount() const;
+
+protected:
+  bool event(QEvent* pEvent) override;
+
+private:
+  PrintPreviewMode(CFrameWnd& frame, CView& view);
+  void PaintPages(QPrinter* pPrinter);
+  void UpdateButtons();
+  void Restore();
+
+  CFrameWnd& m_frame;
+  CView& m_view;
+  QPointer<QWidget> m_pViewWidget;
+  QPointer<QWidget> m_pFocus;
+  std::vector<QPointer<QWidget>> m_hiddenBars;
+  QToolBar* m_pToolBar = nullptr;
+  QPrintPreviewWidget* m_pPreview = nullptr;
+  QLabel* m_pPrompt = nullptr;
+  QString m_idlePrompt;
+  bool m_bClosed = false;
+};
+
+}  // namespace orlix::qt

@@ -1,0 +1,414 @@
+// Printing, Print Direct, print preview and the help commands of a frame
+// with one view, printed to PDF files and read back with pdftoppm.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/core/CDocument.h"
+#include "platform/core/resources/Resources.h"
+#include "platform/qt/CDC.h"
+#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CStatusBar.h"
+#include "platform/qt/CToolBar.h"
+#include "platform/qt/CView.h"
+#include "platform/qt/ContextHelpMode.h"
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/PrintPreviewMode.h"
+#include "platform/qt/PrinterSetting.h"
+#include "tests/platform/qt/PaintingTestApp.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempDir.h"
+
+using orlix::qt::ContextHelpMode;
+using orlix::qt::HelpWindow;
+using orlix::qt::PrinterSetting;
+using orlix::qt::PrintPreviewMode;
+
+namespace {
+
+// The three house outlines of a new scene, as the drawing routine issues
+// them (depths 20, 50 and 70, scale 10, eye at the origin).
+const int kHouses[3][6][2] = {
+    {{0, 50}, {0, 0}, {50, 0}, {50, 50}, {25, 75}, {0, 50}},
+    {{0, 20}, {0, 0}, {20, 0}, {20, 20}, {10, 30}, {0, 20}},
+    {{0, 14}, {0, 0}, {14, 0}, {14, 14}, {7, 21}, {0, 14}},
+};
+
+class CHouseDoc : public CDocument {
+  DECLARE_DYNCREATE(CHouseDoc)
+};
+IMPLEMENT_DYNCREATE(CHouseDoc, CDocument)
+
+struct DrawRecord {
+  BOOL bPrinting;
+  CSize windowExt;
+};
+
+class CHouseView : public CView {
+  DECLARE_DYNCREATE(CHouseView)
+
+public:
+  std::vector<DrawRecord> draws;
+  int nBegin = 0;
+  int nEnd = 0;
+
+  // The drawing routine's calls: isotropic mapping over the client area.
+  void OnDraw(CDC* pDC) override {
+    ::SetMapMode(pDC->m_hDC, MM_ISOTROPIC);
+    CRect rc;
+    GetClientRect(&rc);
+    pDC->SetWindowExt(rc.Width(), rc.Height());
+    pDC->SetWindowOrg(-(rc.Width() / 4), rc.Height() / 2);
+    for (const auto& house : kHouses) {
+      pDC->MoveTo(house[0][0], house[0][1]);
+      for (int i = 1; i < 6; ++i) pDC->LineTo(house[i][0], house[i][1]);
+    }
+    draws.push_back({pDC->IsPrinting(), CSize(rc.Width(), rc.Height())});
+  }
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
+    ++nBegin;
+    CView::OnBeginPrinting(pDC, pInfo);
+  }
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override {
+    ++nEnd;
+    CView::OnEndPrinting(pDC, pInfo);
+  }
+  int PrintedDraws() const {
+    int n = 0;
+    for (const DrawRecord& d : draws) n += d.bPrinting ? 1 : 0;
+    return n;
+  }
+
+  DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CHouseView, CView)
+BEGIN_MESSAGE_MAP(CHouseView, CView)
+  ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+class CHouseFrame : public CFrameWnd {
+  DECLARE_DYNCREATE(CHouseFrame)
+
+public:
+  CToolBar m_wndToolBar;
+  CStatusBar m_wndStatusBar;
+
+  int OnCreate(LPCREATESTRUCT lpcs) {
+    if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
+    static const UINT buttons[] = {ID_FILE_NEW, 0, ID_FILE_PRINT, ID_CONTEXT_HELP};
+    static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
+    if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.SetButtons(buttons, 4)) return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 2)) return -1;
+    return 0;
+  }
+
+  DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CHouseFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CHouseFrame, CFrameWnd)
+  ON_WM_CREATE()
+  ON_COMMAND(ID_HELP_FINDER, CWnd::OnHelpFinder)
+  ON_COMMAND(ID_HELP, CFrameWnd::OnHelp)
+  ON_COMMAND(ID_CONTEXT_HELP, CFrameWnd::OnContextHelp)
+  ON_COMMAND(ID_DEFAULT_HELP, CWnd::OnHelpFinder)
+END_MESSAGE_MAP()
+
+// A grey-level raster of one PDF page.
+struct PageImage {
+  QImage image;
+  double dpi = 0;
+};
+
+class PrintTest : public testing::Test {
+protected:
+  static constexpr double kRasterDpi = 100.0;
+
+  void SetUp() override {
+    EnsureTestApplication();
+    m_pDoc = new CHouseDoc();
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CHouseView);
+    context.m_pCurrentDoc = m_pDoc;
+    m_pFrame = new CHouseFrame();
+    ASSERT_TRUE(m_pFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    m_pFrame->m_hWnd->resize(640, 480);
+    m_pFrame->InitialUpdateFrame(m_pDoc, TRUE);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame->m_hWnd));
+    m_pView = static_cast<CHouseView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(m_pView, nullptr);
+    m_pView->SetFocus();
+    QApplication::processEvents();
+
+    PrinterSetting& setting = PrinterSetting::Shared();
+    setting.Printer().setOutputFileName(QString());
+    setting.Printer().setPrinterName(QString());
+    setting.SetCommandLinePrinter(QString());
+    setting.SetPrintDialogRunner([this](QPrinter& printer, QWidget*) {
+      ++m_nDialogs;
+      if (!m_bAcceptDialog) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(m_pdf));
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    PrinterSetting::Shared().SetPrintDialogRunner(nullptr);
+    PrinterSetting::Shared().Printer().setOutputFileName(QString());
+    if (m_pFrame != nullptr) m_pFrame->DestroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HelpWindow::Shared().close();
+    delete m_pDoc;
+  }
+
+  void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+
+  CRect ClientRect() const {
+    CRect rc;
+    m_pView->GetClientRect(&rc);
+    return rc;
+  }
+
+  // Renders each page of the PDF; skips the test without pdftoppm.
+  std::vector<QImage> Rasterize(const std::string& pdf) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return {};
+    const QString prefix = QString::fromStdString(m_dir.file("page"));
+    QProcess::execute("pdftoppm", {"-gray", "-r", QString::number(kRasterDpi), QString::fromStdString(pdf), prefix});
+    std::vector<QImage> pages;
+    for (int i = 1; i < 10; ++i) {
+      QImage page(prefix + QString("-%1.pgm").arg(i));
+      if (page.isNull()) break;
+      pages.push_back(page);
+    }
+    return pages;
+  }
+
+  // Where the page mapping puts a logical point, in raster pixels: the view's
+  // client area fills the printable area's width or height, equally scaled,
+  // y upward, its top-left corner at the printable area's.
+  QPointF Expected(const QPrinter& printer, CSize client, double x, double y) const {
+    const QRectF paint = printer.pageLayout().paintRectPoints();
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const double toPoints = 72.0 / printer.resolution();
+    const double scale = std::min(area.width() / client.cx, area.height() / client.cy) * toPoints;
+    const double px = paint.left() + (x + client.cx / 4) * scale;
+    const double py = paint.top() + (client.cy / 2 - y) * scale;
+    return QPointF(px * kRasterDpi / 72.0, py * kRasterDpi / 72.0);
+  }
+
+  static bool DarkNear(const QImage& page, QPointF at, int radius = 2) {
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const int x = static_cast<int>(std::lround(at.x())) + dx;
+        const int y = static_cast<int>(std::lround(at.y())) + dy;
+        if (page.valid(x, y) && qGray(page.pixel(x, y)) < 160) return true;
+      }
+    return false;
+  }
+
+  TempDir m_dir;
+  std::string m_pdf = m_dir.file("page.pdf");
+  CHouseDoc* m_pDoc = nullptr;
+  CHouseFrame* m_pFrame = nullptr;
+  CHouseView* m_pView = nullptr;
+  int m_nDialogs = 0;
+  bool m_bAcceptDialog = true;
+};
+
+TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
+  const CRect client = ClientRect();
+  ASSERT_GT(client.Width(), 0);
+  Command(ID_FILE_PRINT);
+  EXPECT_EQ(m_nDialogs, 1);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+  EXPECT_EQ(m_pView->nBegin, 1);
+  EXPECT_EQ(m_pView->nEnd, 1);
+  ASSERT_EQ(m_pView->PrintedDraws(), 1);
+  // The window extent came from the view's client area, not from the page.
+  EXPECT_EQ(m_pView->draws.back().windowExt, CSize(client.Width(), client.Height()));
+
+  const std::vector<QImage> pages = Rasterize(m_pdf);
+  if (pages.empty() && QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is missing";
+  ASSERT_EQ(pages.size(), 1u);
+  const QPrinter& printer = PrinterSetting::Shared().Printer();
+  const CSize size(client.Width(), client.Height());
+  for (const auto& house : kHouses) {
+    for (int i = 1; i < 6; ++i) {
+      const double mx = (house[i - 1][0] + house[i][0]) / 2.0;
+      const double my = (house[i - 1][1] + house[i][1]) / 2.0;
+      EXPECT_TRUE(DarkNear(pages[0], Expected(printer, size, mx, my))) << "edge ends at " << house[i][0] << ","
+                                                                        << house[i][1];
+    }
+  }
+  // Inside the largest outline, between the others, and beyond them: blank.
+  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 35, 35)));
+  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 100, 100)));
+  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, -20, 20)));
+}
+
+TEST_F(PrintTest, CancelledDialogPrintsNothingAndChangesNothing) {
+  m_bAcceptDialog = false;
+  const CRect client = ClientRect();
+  QWidget* pFocus = QApplication::focusWidget();
+  Command(ID_FILE_PRINT);
+  EXPECT_EQ(m_nDialogs, 1);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Cancelled);
+  EXPECT_EQ(m_pView->nBegin, 0);
+  EXPECT_EQ(m_pView->PrintedDraws(), 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
+  EXPECT_EQ(ClientRect(), client);
+  EXPECT_TRUE(m_pView->m_hWnd->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), pFocus);
+}
+
+TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheSharedSetting) {
+  // Print Setup chose printing to a file; Print Direct goes there at once.
+  QPrinter& printer = PrinterSetting::Shared().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(m_pdf));
+  Command(ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(m_nDialogs, 0);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+  EXPECT_EQ(m_pView->PrintedDraws(), 1);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+  EXPECT_EQ(CCmdTarget::GetCurrentCommandID(), 0u);
+}
+
+TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
+  RecordingMessageBox boxes;
+  PrinterSetting::Shared().SetCommandLinePrinter("Orlix No Such Printer");
+  Command(ID_FILE_PRINT_DIRECT);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.str().find("Orlix No Such Printer"), std::string::npos);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Failed);
+  EXPECT_EQ(m_pView->nBegin, 0);
+  EXPECT_EQ(m_nDialogs, 0);
+
+  PrinterSetting::Shared().SetCommandLinePrinter(QString());
+  if (!QPrinterInfo::defaultPrinter().isNull()) return;  // the machine has a printer
+  Command(ID_FILE_PRINT_DIRECT);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_NE(boxes.boxes[1].text.str().find("No default printer"), std::string::npos);
+  EXPECT_EQ(m_pView->nBegin, 0);
+}
+
+TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
+  const CRect client = ClientRect();
+  QMainWindow* pWindow = m_pFrame->GetMainWindow();
+  QWidget* pViewWidget = m_pView->m_hWnd;
+  ASSERT_EQ(QApplication::focusWidget(), pViewWidget);
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(pWindow->centralWidget(), pMode);
+  EXPECT_FALSE(pViewWidget->isVisible());
+  EXPECT_FALSE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  EXPECT_FALSE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_EQ(pMode->PageCount(), 1);
+  EXPECT_FALSE(pMode->Action("next")->isEnabled());
+  EXPECT_FALSE(pMode->Action("prev")->isEnabled());
+  // The page is drawn as it would print, from the client area as it was.
+  ASSERT_GE(m_pView->PrintedDraws(), 1);
+  EXPECT_EQ(m_pView->draws.back().windowExt, CSize(client.Width(), client.Height()));
+  CString strPrompt;
+  CString strTip;
+  if (AfxLoadPrompt(AFX_IDS_PREVIEW_CLOSE, strPrompt, strTip)) {
+    EXPECT_EQ(pMode->Action("close")->toolTip().toStdString(), "Cancel Preview");
+    EXPECT_EQ(pMode->Action("close")->statusTip().toStdString(), "Close print preview mode");
+  }
+  Command(ID_FILE_PRINT_PREVIEW);  // a second preview does not stack
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), pMode);
+
+  QTest::keyClick(pMode->Preview(), Qt::Key_Escape);
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_EQ(pWindow->centralWidget(), pViewWidget);
+  EXPECT_TRUE(pViewWidget->isVisible());
+  EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  EXPECT_TRUE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_EQ(ClientRect(), client);
+  EXPECT_EQ(QApplication::focusWidget(), pViewWidget);
+}
+
+TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  pMode->Action("print")->trigger();
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  QTest::qWait(50);
+  EXPECT_EQ(m_nDialogs, 1);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+  EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+}
+
+TEST_F(PrintTest, ClosingTheMainWindowFromPreviewEndsCleanly) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  m_pFrame->m_hWnd->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  m_pFrame = nullptr;  // gone with its window
+}
+
+TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
+  HelpWindow& help = HelpWindow::Shared();
+  Command(ID_HELP_FINDER);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.CurrentTopic(), "");
+  Command(ID_HELP);
+  EXPECT_EQ(help.CurrentTopic(), "128");  // the frame's own topic
+  Command(ID_FILE_PRINT_PREVIEW);
+  Command(ID_HELP);
+  EXPECT_EQ(help.CurrentTopic(), "57609");
+  PrintPreviewMode::Of(*m_pFrame)->Close();
+  Command(ID_DEFAULT_HELP);
+  EXPECT_EQ(help.CurrentTopic(), "");
+  help.close();
+
+  Command(ID_CONTEXT_HELP);
+  EXPECT_TRUE(ContextHelpMode::AnyActive());
+  CString strHelpMode;
+  if (AfxLoadString(AFX_IDS_HELPMODEMESSAGE, strHelpMode)) {
+    EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strHelpMode);
+  }
+  // A toolbar button gives its command's topic; the mode then ends.
+  QWidget* pPrintButton = m_pFrame->m_wndToolBar.GetButtonWidget(2);
+  ASSERT_NE(pPrintButton, nullptr);
+  QTest::mouseClick(pPrintButton, Qt::LeftButton);
+  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.CurrentTopic(), "57607");
+  CString strIdle;
+  if (AfxLoadString(AFX_IDS_IDLEMESSAGE, strIdle)) {
+    EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strIdle);
+  }
+
+  // The view is a window with a topic of its own.
+  Command(ID_CONTEXT_HELP);
+  QTest::mouseClick(m_pView->m_hWnd, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(help.CurrentTopic(), QString::number(AFX_IDW_PANE_FIRST));
+  Command(ID_CONTEXT_HELP);
+  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
+  EXPECT_FALSE(ContextHelpMode::AnyActive());
+}
+
+}  // namespace
