@@ -20,15 +20,14 @@
 #include "platform/qt/CSingleDocTemplate.h"
 #include "platform/qt/CStatusBar.h"
 #include "platform/qt/CToolBar.h"
+#include "platform/qt/CWinApp.h"
 #include "res/resource.h"
 #include "scene/MyOrlixDoc.h"
 
 class FrameFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    m_pTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CMyOrlixDoc),
-                                                       RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMyOrlixView));
-    CDocument* pDoc = m_pTemplate->OpenDocumentFile(nullptr, TRUE);
+    CDocument* pDoc = Template().OpenDocumentFile(nullptr, TRUE);
     ASSERT_NE(pDoc, nullptr);
     m_pDoc = static_cast<CMyOrlixDoc*>(pDoc);
     ASSERT_FALSE(m_pDoc->GetViews().empty());
@@ -42,8 +41,19 @@ protected:
 
   void TearDown() override {
     if (m_pFrame != nullptr) m_pFrame->DestroyWindow();
-    m_pTemplate.reset();
     QApplication::processEvents();
+  }
+
+  // The application's one template, as InitInstance registers it; its one
+  // document lives for the whole run and gets a new frame in each test.
+  static CSingleDocTemplate& Template() {
+    static CSingleDocTemplate* pTemplate = [] {
+      auto* p = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMyOrlixDoc), RUNTIME_CLASS(CMainFrame),
+                                       RUNTIME_CLASS(CMyOrlixView));
+      AfxGetApp()->AddDocTemplate(p);
+      return p;
+    }();
+    return *pTemplate;
   }
 
   // Lets queued work (the idle update, paints) run.
@@ -87,7 +97,6 @@ protected:
 
   CString MessagePane() const { return StatusBar()->GetPaneDisplayText(0); }
 
-  std::unique_ptr<CSingleDocTemplate> m_pTemplate;
   CMyOrlixDoc* m_pDoc = nullptr;
   CMyOrlixView* m_pView = nullptr;
   CFrameWnd* m_pFrame = nullptr;

@@ -1,0 +1,108 @@
+// Keys through the real frame: accelerators first, with exactly their
+// modifiers; every other key reaches the view's key-down handler.
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "tests/app/FrameFixture.h"
+
+namespace {
+
+struct Eye {
+  float x, y, z;
+};
+
+}  // namespace
+
+class KeyboardTest : public FrameFixture {
+protected:
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(ViewWidget(), key, mods);
+    Settle();
+  }
+  void ExpectEye(float x, float y, float z) {
+    EXPECT_EQ(m_pDoc->m_eye.x, x);
+    EXPECT_EQ(m_pDoc->m_eye.y, y);
+    EXPECT_EQ(m_pDoc->m_eye.z, z);
+  }
+};
+
+TEST_F(KeyboardTest, DisabledAcceleratorsSwallowTheirKeysWhileTheLettersAloneMove) {
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  Press(Qt::Key_Backspace, Qt::AltModifier);
+  ExpectEye(0, 0, 0);
+  Press(Qt::Key_Z);
+  ExpectEye(-1, -1, 0);
+  Press(Qt::Key_X);
+  ExpectEye(-1, -2, 0);
+  Press(Qt::Key_C);
+  ExpectEye(0, -3, 0);
+}
+
+TEST_F(KeyboardTest, AcceleratorsMatchOnlyTheirExactModifiers) {
+  Press(Qt::Key_R);
+  ExpectEye(0, 0, 1);
+  // Ctrl+Shift+N is no accelerator: the view gets N, which moves nothing.
+  Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  ExpectEye(0, 0, 1);
+  // Ctrl+Shift+R reaches the view as R.
+  Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  ExpectEye(0, 0, 2);
+  // Ctrl+N is File New: the scene starts afresh.
+  Press(Qt::Key_N, Qt::ControlModifier);
+  ExpectEye(0, 0, 0);
+}
+
+TEST_F(KeyboardTest, NavigationKeysArriveAsVirtualKeyCodes) {
+  struct KeyCase {
+    Qt::Key key;
+    Eye after;  // from the New state
+    float fScale;
+  } cases[] = {
+      {Qt::Key_Left, {-1, 0, 0}, 10}, {Qt::Key_Up, {0, 1, 0}, 10},   {Qt::Key_Right, {1, 0, 0}, 10},
+      {Qt::Key_Down, {0, -1, 0}, 10}, {Qt::Key_Q, {-1, 1, 0}, 10},   {Qt::Key_E, {1, 1, 0}, 10},
+      {Qt::Key_F11, {0, 0, 1}, 10},   {Qt::Key_F12, {0, 0, -1}, 10}, {Qt::Key_K, {0, 0, 0}, 11},
+      {Qt::Key_L, {0, 0, 0}, 9},      {Qt::Key_S, {0, 0, 0}, 10},    {Qt::Key_5, {0, 0, 0}, 10},
+  };
+  for (const KeyCase& c : cases) {
+    Press(Qt::Key_N, Qt::ControlModifier);  // New resets eye and scale
+    Press(c.key);
+    EXPECT_EQ(m_pDoc->m_eye.x, c.after.x) << c.key;
+    EXPECT_EQ(m_pDoc->m_eye.y, c.after.y) << c.key;
+    EXPECT_EQ(m_pDoc->m_eye.z, c.after.z) << c.key;
+    EXPECT_EQ(m_pDoc->m_fScale, c.fScale) << c.key;
+  }
+}
+
+TEST_F(KeyboardTest, KeysWithAltAreSystemKeysAndNeverReachTheView) {
+  Press(Qt::Key_R, Qt::AltModifier);
+  Press(Qt::Key_F10);
+  ExpectEye(0, 0, 0);
+  // F10 opened the menu bar's first menu.
+  QWidget* pPopup = QApplication::activePopupWidget();
+  EXPECT_EQ(pPopup, Popup(0));
+  if (pPopup != nullptr) pPopup->close();
+  Settle();
+}
+
+TEST_F(KeyboardTest, EachAutoRepeatIsOneKeyDown) {
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), i > 0);
+    QApplication::sendEvent(ViewWidget(), &press);
+  }
+  ExpectEye(0, 0, 3);
+}
+
+TEST_F(KeyboardTest, AcceleratorsRestWhileAModalDialogIsOpen) {
+  Press(Qt::Key_R);
+  QDialog dialog(Window());
+  QTimer::singleShot(0, &dialog, [&] {
+    QTest::keyClick(ViewWidget(), Qt::Key_N, Qt::ControlModifier);
+    dialog.accept();
+  });
+  dialog.exec();
+  Settle();
+  ExpectEye(0, 0, 1);
+}
