@@ -1,0 +1,108 @@
+// Toolbar buttons: their commands, tooltips and fly-by prompts, images in the
+// button colours, and the floating bar's close box.
+#include <QEnterEvent>
+#include <QImage>
+#include <QPalette>
+#include <QToolButton>
+
+#include "tests/app/FrameFixture.h"
+
+class ToolBarTest : public FrameFixture {
+protected:
+  void Hover(QWidget* pButton, bool bEnter) {
+    if (bEnter) {
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), pButton->mapToGlobal(QPointF(2, 2)));
+      QApplication::sendEvent(pButton, &enter);
+    } else {
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(pButton, &leave);
+    }
+  }
+};
+
+TEST_F(ToolBarTest, MovementButtonsMoveLikeTheirKeys) {
+  struct ButtonCase {
+    int nIndex;
+    UINT nID;
+    float dx, dy, dz;
+  } cases[] = {
+      {0, ID_MOVE_DOWN, 0, -1, 0}, {1, ID_MOVE_UP, 0, 1, 0},     {2, ID_MOVE_LEFT, -1, 0, 0},
+      {3, ID_MOVE_RIGHT, 1, 0, 0}, {4, ID_MOVE_FORWARD, 0, 0, 1}, {5, ID_MOVE_BACK, 0, 0, -1},
+  };
+  ASSERT_EQ(MoveBar()->GetCount(), 6);
+  for (const ButtonCase& c : cases) {
+    EXPECT_EQ(MoveBar()->GetItemID(c.nIndex), c.nID);
+    const CPoint3D before = m_pDoc->m_eye;
+    QTest::mouseClick(MoveBar()->GetButtonWidget(c.nIndex), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(m_pDoc->m_eye.x, before.x + c.dx) << c.nID;
+    EXPECT_EQ(m_pDoc->m_eye.y, before.y + c.dy) << c.nID;
+    EXPECT_EQ(m_pDoc->m_eye.z, before.z + c.dz) << c.nID;
+  }
+}
+
+TEST_F(ToolBarTest, ToolTipsAndFlyByPromptsComeFromTheCommandStrings) {
+  QWidget* pDown = MoveBar()->GetButtonWidget(0);
+  EXPECT_EQ(MoveBar()->GetButtonAction(0)->toolTip(), "Move selected item Down");
+  Hover(pDown, true);
+  EXPECT_EQ(MessagePane(), "Move selected item Down");
+  Hover(pDown, false);
+  EXPECT_EQ(MessagePane(), "For Help, press F1");
+
+  QWidget* pLeft = MoveBar()->GetButtonWidget(2);
+  Hover(pLeft, true);
+  EXPECT_EQ(MessagePane(), "Move selected item to the Left");
+  Hover(pLeft, false);
+
+  EXPECT_EQ(MainToolBar()->GetButtonAction(0)->toolTip(), "New");
+  Hover(MainToolBar()->GetButtonWidget(0), true);
+  EXPECT_EQ(MessagePane(), "Create a new document");
+  Hover(MainToolBar()->GetButtonWidget(0), false);
+  EXPECT_EQ(MessagePane(), "For Help, press F1");
+}
+
+TEST_F(ToolBarTest, HighlightedMenuItemShowsItsPrompt) {
+  QMenu* pFile = Popup(0);
+  pFile->popup(Window()->mapToGlobal(QPoint(0, 0)));
+  Settle();
+  pFile->setActiveAction(Item(pFile, 1));
+  EXPECT_EQ(MessagePane(), "Open an existing document");
+  pFile->hide();
+  Settle();
+  EXPECT_EQ(MessagePane(), "For Help, press F1");
+}
+
+TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
+  const UINT mainItems[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+                            ID_EDIT_CUT,   ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+                            ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT, ID_CONTEXT_HELP};
+  ASSERT_EQ(MainToolBar()->GetCount(), 12);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(MainToolBar()->GetItemID(i), mainItems[i]) << i;
+    const bool bSeparator = mainItems[i] == ID_SEPARATOR;
+    EXPECT_EQ((MainToolBar()->GetButtonStyle(i) & TBBS_SEPARATOR) != 0, bSeparator) << i;
+    EXPECT_EQ(MainToolBar()->GetButtonAction(i) == nullptr, bSeparator) << i;
+  }
+}
+
+TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
+  // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7.
+  const QColor face = MainToolBar()->GetToolBarWidget()->palette().color(QPalette::Button);
+  for (CToolBar* pBar : {MainToolBar(), MoveBar()}) {
+    QImage image = pBar->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 15));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), face);
+    EXPECT_EQ(QColor(image.pixel(15, 14)), face);
+  }
+  // The movement images are black strokes: drawn in the button-text colour.
+  const QColor text = MoveBar()->GetToolBarWidget()->palette().color(QPalette::ButtonText);
+  QImage down = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+  bool bHasStroke = false;
+  for (int y = 0; y < down.height(); ++y)
+    for (int x = 0; x < down.width(); ++x) {
+      QColor c(down.pixel(x, y));
+      EXPECT_TRUE(c == face || c == text) << x << "," << y;
+      bHasStroke = bHasStroke || c == text;
+    }
+  EXPECT_TRUE(bHasStroke);
+}

@@ -1,0 +1,81 @@
+// The picture on the screen: the view erases its client area, draws the
+// scene through the drawing routine on a context whose window origin is the
+// client area's top-left, and redraws all of it after keys and resizes.
+#include <QFrame>
+#include <QImage>
+#include <QPalette>
+
+#include "render/Projection.h"
+#include "tests/app/FrameFixture.h"
+
+class ViewTest : public FrameFixture {
+protected:
+  QImage Picture() const {
+    Settle();
+    return ViewWidget()->grab().toImage();
+  }
+  // Client-area pixel (x, y), dark when a line passes through it.
+  bool IsDark(const QImage& image, int x, int y) const {
+    QPoint origin = ViewWidget()->contentsRect().topLeft();
+    return qGray(image.pixel(origin.x() + x, origin.y() + y)) < 96;
+  }
+  // Where point i of shape s lies in the client area for the document now.
+  QPoint Projected(int s, int i, int cx, int cy) const {
+    const CPoint3D p = m_pDoc->m_shapes[s].GetWorldPoint(i);
+    const CPoint3D& eye = m_pDoc->m_eye;
+    int x = ProjectCoordinate(p.x, eye.x, p.z, eye.z, m_pDoc->m_fScale);
+    int y = ProjectCoordinate(p.y, eye.y, p.z, eye.z, m_pDoc->m_fScale);
+    return QPoint(x + cx / 4, cy / 2 - y);
+  }
+  void ExpectEveryPointDrawn(const QImage& image, int cx, int cy) {
+    for (int s = 0; s < CMyOrlixDoc::kShapeCount; ++s) {
+      for (int i = 0; i < m_pDoc->m_shapes[s].m_nPoints; ++i) {
+        QPoint pt = Projected(s, i, cx, cy);
+        EXPECT_TRUE(IsDark(image, pt.x(), pt.y())) << "shape " << s << " point " << i << " at " << pt.x() << ","
+                                                   << pt.y();
+      }
+    }
+  }
+};
+
+TEST_F(ViewTest, NewScenePictureOnTheWorkedExampleClientArea) {
+  CRect client;
+  m_pView->GetClientRect(&client);
+  ASSERT_EQ(client.Width(), 640);
+  ASSERT_EQ(client.Height(), 480);
+  QImage image = Picture();
+  EXPECT_TRUE(IsDark(image, 160, 240)) << "the houses' lower-left corner";
+  EXPECT_TRUE(IsDark(image, 160, 190)) << "shape 0's top-left";
+  EXPECT_TRUE(IsDark(image, 160, 215)) << "shape 0's left wall";
+  ExpectEveryPointDrawn(image, 640, 480);
+  // Away from the lines the client area has the window colour.
+  QPoint origin = ViewWidget()->contentsRect().topLeft();
+  EXPECT_EQ(QColor(image.pixel(origin.x() + 600, origin.y() + 40)), ViewWidget()->palette().color(QPalette::Base));
+  EXPECT_EQ(static_cast<QFrame*>(ViewWidget())->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(ViewTest, KeysRepaintTheMovedPicture) {
+  QTest::keyClick(ViewWidget(), Qt::Key_R);
+  ASSERT_EQ(m_pDoc->m_eye.z, 1.0f);
+  QImage image = Picture();
+  ExpectEveryPointDrawn(image, 640, 480);
+  QPoint topLeft = Projected(0, 0, 640, 480);
+  EXPECT_LT(topLeft.y(), 190) << "nearer eye, larger picture";
+
+  for (int i = 0; i < 10; ++i) QTest::keyClick(ViewWidget(), Qt::Key_L);
+  ASSERT_EQ(m_pDoc->m_fScale, 0.0f);
+  image = Picture();
+  EXPECT_TRUE(IsDark(image, 160, 240)) << "everything on the logical origin";
+  EXPECT_FALSE(IsDark(image, 160, 190)) << "no trace of the old picture";
+}
+
+TEST_F(ViewTest, ResizeRedrawsForTheNewClientSize) {
+  SetClientSize(401, 301);
+  CRect client;
+  m_pView->GetClientRect(&client);
+  ASSERT_EQ(client.Width(), 401);
+  ASSERT_EQ(client.Height(), 301);
+  QImage image = Picture();
+  ExpectEveryPointDrawn(image, 401, 301);
+  EXPECT_TRUE(IsDark(image, 100, 150));
+}
