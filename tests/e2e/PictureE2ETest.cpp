@@ -20,7 +20,8 @@ using e2e::Rect;
 using e2e::Rgb;
 
 // ORLIX_E2E_PROGRAM and ORLIX_E2E_TITLE let the harness run against another
-// program with the same window, e.g. the benchmark's bare Qt frame.
+// program with the same window, e.g. the benchmark's bare Qt frame;
+// ORLIX_E2E_KEEP_SCREENSHOTS keeps every checked screenshot in artifacts/.
 std::string envOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v != nullptr && *v != '\0' ? v : fallback;
@@ -56,8 +57,10 @@ protected:
           return match.ok;
         },
         Millis(8000), last);
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (std::getenv("ORLIX_E2E_KEEP_SCREENSHOTS") != nullptr)
+      m_app->saveArtifacts(name + "-" + std::to_string(++m_shots), last);
     if (!seen) {
-      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
       ADD_FAILURE() << step << ": the view (" << view.left << "," << view.top << " " << view.width << "x"
                     << view.height << ") does not show the expected picture: " << match.why
                     << "\nscreenshot: " << m_app->saveArtifacts(name, last) << "\nprogram output:\n"
@@ -71,6 +74,7 @@ protected:
   }
 
   std::unique_ptr<AppUnderTest> m_app;
+  int m_shots = 0;
 };
 
 TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
@@ -95,8 +99,18 @@ TEST_F(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
 TEST_F(PictureE2E, ElevenPressesOfLMirrorThePictureThroughTheOrigin) {
   focusView(expectPicture(Eye{}, "at start"));
   ASSERT_TRUE(m_app->pressKeys("l l l l l l l l l l l"));
-  // Scale -1: the outlines lie left of and below their common corner.
   expectPicture(Eye{0, 0, 0, -1}, "after eleven L");
+  // At scale -10 the start picture comes back at full size, mirrored: the
+  // outlines lie left of and below their common corner, nothing above it.
+  ASSERT_TRUE(m_app->pressKeys("l l l l l l l l l"));
+  const Rect view = expectPicture(Eye{0, 0, 0, -10}, "after twenty L");
+  const Image image = m_app->grabWindow();
+  const Rgb bg = image.commonColour(view);
+  const int cx = view.left + view.width / 4, cy = view.top + view.height / 2;
+  EXPECT_NE(image.at(cx, cy + 10), bg) << "no vertical line below the corner";
+  EXPECT_NE(image.at(cx - 10, cy), bg) << "no horizontal line left of the corner";
+  EXPECT_EQ(image.at(cx, cy - 10), bg) << "a line still rises above the corner";
+  EXPECT_EQ(image.at(cx + 10, cy), bg) << "a line still runs right of the corner";
 }
 
 TEST_F(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {

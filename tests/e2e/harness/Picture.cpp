@@ -97,7 +97,7 @@ std::optional<Rect> findView(const Image& window) {
 
 PictureMatch matchPicture(const Image& window, const Rect& view, const std::vector<Segment>& expected) {
   constexpr int kInset = 3;      // the view's edge may carry a frame line
-  constexpr int kReach = 2;      // how far from the exact pixel a line may land
+  constexpr int kReach = 1;      // how far from the exact pixel a line may land
   const Rgb bg = window.commonColour(view);
   const Rect inner{view.left + kInset, view.top + kInset, view.width - 2 * kInset, view.height - 2 * kInset};
   auto inkNear = [&](int x, int y) {
@@ -129,7 +129,7 @@ PictureMatch matchPicture(const Image& window, const Rect& view, const std::vect
       if (!isInk(window.at(x, y), bg)) continue;
       const double px = x - view.left, py = y - view.top;
       bool near = false;
-      for (const Segment& s : expected) near = near || distanceToSegment(px, py, s) <= kReach + 1;
+      for (const Segment& s : expected) near = near || distanceToSegment(px, py, s) <= kReach + 0.5;
       if (near) continue;
       if (stray++ < 4) why << "stray ink at (" << px << "," << py << "); ";
     }

@@ -1,0 +1,103 @@
+// The command-line print switches through a real print system: a private
+// CUPS scheduler with a CUPS-PDF printer. Skipped, with the reason, where
+// CUPS, CUPS-PDF, Xvfb or the program are missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/PrivateCups.h"
+#include "tests/e2e/harness/AppUnderTest.h"
+#include "tests/e2e/harness/Process.h"
+#include "tests/e2e/harness/XServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e::Millis;
+
+class PrintSwitchE2ETest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string missing = e2e::AppUnderTest::missingPrerequisite(ORLIX_E2E_PROGRAM);
+    if (missing.empty()) missing = e2e::PrivateCups::missingPrerequisite();
+    if (!missing.empty()) GTEST_SKIP() << "no real print system here: " << missing;
+    std::string error;
+    m_cups = e2e::PrivateCups::start(error);
+    ASSERT_NE(m_cups, nullptr) << error;
+    m_server = e2e::XServer::start(m_dir.file("xvfb.log"), 800, 600, error);
+    ASSERT_TRUE(m_server.has_value()) << error;
+    m_env = e2e::AppUnderTest::isolatedEnvironment(m_server->display(), m_dir.path());
+    m_env.set("CUPS_SERVER", m_cups->server());
+    m_document = m_dir.write("scene.orx", "");
+  }
+
+  // Runs the program to its end; its exit status, or nothing after the deadline.
+  std::optional<int> Run(const std::vector<std::string>& args, bool bDismissBox = false) {
+    std::vector<std::string> argv{ORLIX_E2E_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::optional<e2e::Process> app = e2e::Process::start(argv, m_env, m_dir.file("program.log"));
+    if (!app) return std::nullopt;
+    const auto deadline = e2e::Clock::now() + Millis(60000);
+    while (e2e::Clock::now() < deadline) {
+      if (auto status = app->waitFor(Millis(500))) return status;
+      // The main window's title ends with the program's name after a dash.
+      if (!e2e::runCommand({"xdotool", "search", "--onlyvisible", "--name", " - Orlix$"}, m_env, Millis(5000))
+               .output.empty())
+        m_bMainWindowShown = true;
+      if (bDismissBox) {
+        // The message box takes the focus; Return presses its OK.
+        e2e::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^Orlix$", "windowfocus", "key", "Return"},
+                        m_env, Millis(5000));
+      }
+    }
+    app->stop();
+    return std::nullopt;
+  }
+
+  static int PageCount(const std::string& pdf) {
+    const e2e::CommandResult info = e2e::runCommand({"pdfinfo", pdf}, e2e::Environment::inherited(), Millis(20000));
+    const size_t at = info.output.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.output.substr(at + 6));
+  }
+
+  std::string ProgramLog() const { return TempDir::read(m_dir.file("program.log")); }
+
+  TempDir m_dir;
+  std::unique_ptr<e2e::PrivateCups> m_cups;
+  std::optional<e2e::XServer> m_server;
+  e2e::Environment m_env;
+  std::string m_document;
+  bool m_bMainWindowShown = false;
+};
+
+TEST_F(PrintSwitchE2ETest, SlashPPrintsOnePageOnTheDefaultPrinterAndEnds) {
+  const std::optional<int> status = Run({"/p", m_document});
+  ASSERT_TRUE(status.has_value()) << "the program did not end; its output:\n" << ProgramLog();
+  EXPECT_EQ(*status, 0) << ProgramLog();
+  EXPECT_FALSE(m_bMainWindowShown);
+  const std::string pdf = m_cups->waitForOutput(Millis(60000));
+  ASSERT_FALSE(pdf.empty()) << "the printer wrote nothing; scheduler log:\n" << m_cups->log();
+  EXPECT_EQ(PageCount(pdf), 1);
+}
+
+TEST_F(PrintSwitchE2ETest, SlashPtPrintsOnThePrinterNamed) {
+  const std::optional<int> status = Run({"/pt", m_document, e2e::PrivateCups::kQueue, "driver", "port"});
+  ASSERT_TRUE(status.has_value()) << ProgramLog();
+  EXPECT_EQ(*status, 0) << ProgramLog();
+  const std::string pdf = m_cups->waitForOutput(Millis(60000));
+  ASSERT_FALSE(pdf.empty()) << m_cups->log();
+  EXPECT_EQ(PageCount(pdf), 1);
+}
+
+TEST_F(PrintSwitchE2ETest, AnUnknownPrinterOrFileEndsWithAFailureAndPrintsNothing) {
+  const std::optional<int> unknownPrinter = Run({"/pt", m_document, "NoSuchOrlixPrinter"}, true);
+  ASSERT_TRUE(unknownPrinter.has_value()) << ProgramLog();
+  EXPECT_NE(*unknownPrinter, 0);
+  const std::optional<int> missingFile = Run({"/p", m_dir.file("missing.orx")}, true);
+  ASSERT_TRUE(missingFile.has_value()) << ProgramLog();
+  EXPECT_NE(*missingFile, 0);
+  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+}
+
+}  // namespace

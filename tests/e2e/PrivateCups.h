@@ -1,0 +1,50 @@
+// A private print system for one test: a CUPS scheduler of its own on a
+// socket in a throw-away folder, with one PDF printer (CUPS-PDF) that
+// writes each job as a PDF file into that folder. Nothing of the machine's
+// own print system is used or changed, apart from a per-printer CUPS-PDF
+// settings file under /etc/cups that lives as long as the object.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/harness/Process.h"
+#include "tests/support/TempDir.h"
+
+namespace e2e {
+
+class PrivateCups {
+public:
+  static constexpr const char* kQueue = "OrlixPDF";
+
+  // Why a private print system cannot run here, or an empty string.
+  static std::string missingPrerequisite();
+
+  // Starts the scheduler and adds the printer, made the default one. On
+  // failure returns null and fills error.
+  static std::unique_ptr<PrivateCups> start(std::string& error);
+  ~PrivateCups();
+  PrivateCups(const PrivateCups&) = delete;
+  PrivateCups& operator=(const PrivateCups&) = delete;
+
+  // The value of CUPS_SERVER that points programs at this scheduler.
+  const std::string& server() const { return m_socket; }
+  std::string outputDir() const { return m_dir.file("out"); }
+  // The first PDF the printer wrote, once it is complete; empty after the
+  // timeout.
+  std::string waitForOutput(Millis timeout) const;
+  // The scheduler's log, for a failed test to show.
+  std::string log() const;
+
+private:
+  PrivateCups() = default;
+  bool configure(std::string& error);
+
+  TempDir m_dir;
+  std::string m_socket;
+  std::string m_backendConfig;  // the CUPS-PDF settings file for this printer
+  std::optional<Process> m_cupsd;
+};
+
+}  // namespace e2e
