@@ -299,7 +299,9 @@ void CFrameWnd::InitialUpdateFrame(CDocument* /*pDoc*/, BOOL bMakeVisible) {
   if (m_pViewActive == nullptr && !m_views.empty()) SetActiveView(m_views.front());
   std::vector<CView*> views = m_views;
   for (CView* pView : views) pView->OnInitialUpdate();
-  if (bMakeVisible) {
+  // The command-line print switches keep the window hidden.
+  const CWinApp* pApp = AfxGetApp();
+  if (bMakeVisible && (pApp == nullptr || pApp->m_nCmdShow != SW_HIDE)) {
     ShowWindow(SW_SHOW);
     if (m_pViewActive != nullptr) m_pViewActive->SetFocus();
   }

@@ -1,5 +1,6 @@
 #include "platform/qt/PrintCommands.h"
 
+#include <QLayout>
 #include <QPrinter>
 #include <QWidget>
 
@@ -50,6 +51,11 @@ void FilePrint(CView& view, BOOL bDirect) {
   if (!view.OnPreparePrinting(&info)) {
     if (setting.LastOutcome() == Outcome::None) setting.SetLastOutcome(Outcome::Cancelled);
     return;
+  }
+  // A window never shown has not laid out its view yet: the page is drawn
+  // from the client area the view will have.
+  if (QWidget* pWindow = view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr) {
+    if (!pWindow->isVisible() && pWindow->layout() != nullptr) pWindow->layout()->activate();
   }
   QPrinter& printer = setting.Printer();
   if (!RunPrintJob(view, info, printer)) {

@@ -97,10 +97,15 @@ bool PrivateCups::configure(std::string& error) {
     }
     std::this_thread::sleep_for(Millis(100));
   }
-  const CommandResult added = runCommand(
-      {"lpadmin", "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName, "-P", kPpd}, env, Millis(20000));
-  const CommandResult made = runCommand({"lpadmin", "-d", kQueue}, env, Millis(20000));
-  if (added.status != 0 || made.status != 0) {
+  // A scheduler that has just come up may still refuse a new printer.
+  bool bAdded = false;
+  for (int attempt = 0; attempt < 5 && !bAdded; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(Millis(500));
+    bAdded = runCommand({"lpadmin", "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName, "-P", kPpd}, env,
+                        Millis(20000)).status == 0 &&
+             runCommand({"lpadmin", "-d", kQueue}, env, Millis(20000)).status == 0;
+  }
+  if (!bAdded) {
     error = "lpadmin could not add the PDF printer: " + log();
     return false;
   }
