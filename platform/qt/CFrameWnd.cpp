@@ -26,6 +26,7 @@
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/ContextHelpMode.h"
 #include "platform/qt/FrameHelp.h"
+#include "platform/qt/FrameHelp.h"
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
