@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -260,6 +262,34 @@ TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
   EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 35, 35)));
   EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 100, 100)));
   EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, -20, 20)));
+}
+
+// The real print dialog: it offers printing to a PDF file, with or without
+// printers, and Cancel abandons the job.
+TEST_F(PrintTest, TheSystemsPrintDialogPrintsToAFileOrIsCancelled) {
+  PrinterSetting::Shared().SetPrintDialogRunner(nullptr);
+  QPrinter& printer = PrinterSetting::Shared().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(m_pdf));
+  auto answer = [](bool bAccept) {
+    QTimer::singleShot(100, [bAccept] {
+      auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(pDialog, nullptr);
+      if (bAccept)
+        pDialog->accept();
+      else
+        pDialog->reject();
+    });
+  };
+  answer(false);
+  Command(ID_FILE_PRINT);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Cancelled);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
+  answer(true);
+  Command(ID_FILE_PRINT);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+  EXPECT_EQ(m_pView->PrintedDraws(), 1);
 }
 
 TEST_F(PrintTest, CancelledDialogPrintsNothingAndChangesNothing) {
