@@ -1,7 +1,13 @@
 #include "platform/qt/CToolBar.h"
 
 #include <QAction>
+#include <functional>
 #include <QEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSizeGrip>
+#include <QTimer>
 #include <QIcon>
 #include <QImage>
 #include <QStyle>
@@ -53,6 +59,30 @@ protected:
       if (CToolBar* pBar = Bar()) pBar->RebuildButtons();
     }
   }
+};
+
+// The corner of a floating grid that the user drags to re-shape the bar.
+class ReshapeGrip : public QWidget {
+public:
+  ReshapeGrip(QWidget* pParent, std::function<void(QPoint)> fnDrag) : QWidget(pParent), m_fnDrag(std::move(fnDrag)) {
+    setFixedSize(12, 12);
+    setCursor(Qt::SizeFDiagCursor);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionSizeGrip opt;
+    opt.initFrom(this);
+    opt.corner = Qt::BottomRightCorner;
+    style()->drawControl(QStyle::CE_SizeGrip, &opt, &painter, this);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) m_fnDrag(e->globalPosition().toPoint());
+  }
+
+private:
+  std::function<void(QPoint)> m_fnDrag;
 };
 
 Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
@@ -166,9 +196,23 @@ void CToolBar::RebuildButtons() {
   if (pBar == nullptr) return;
   for (QAction* pAction : m_actions) delete pAction;
   m_actions.clear();
+  m_buttonWidgets.clear();
   delete m_pCloseAction;
   m_pCloseAction = nullptr;
   pBar->clear();
+  delete m_pGrid;  // its buttons and grip with it
+  m_pGrid = nullptr;
+  m_pGrip = nullptr;
+  m_nGridColumns = 0;
+  // A floating bar with a dynamic size lays its buttons out in a grid whose
+  // shape follows the size the user drags its window to.
+  const bool bGrid = pBar->isFloating() && (m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0;
+  if (bGrid) {
+    m_pGrid = new QWidget(pBar);
+    auto* pLayout = new QGridLayout(m_pGrid);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+  }
 
   // The bitmap's greys, black and white follow the desktop's button colours;
   // they are known by their values, whatever their place in its colour table.
@@ -196,6 +240,11 @@ void CToolBar::RebuildButtons() {
   int nImage = 0;
   for (UINT nID : m_items) {
     if (nID == ID_SEPARATOR) {
+      m_buttonWidgets.push_back(nullptr);
+      if (bGrid) {
+        m_actions.push_back(nullptr);  // rows wrap at any button; no gaps
+        continue;
+      }
       // A separator is a gap between groups of buttons.
       auto* pGap = new QWidget(pBar);
       pGap->setFixedSize(8, 8);
@@ -223,12 +272,30 @@ void CToolBar::RebuildButtons() {
     }
     ++nImage;
     orlix::qt::ConnectMenuCommand(pAction);
-    pBar->addAction(pAction);
-    if (auto* pButton = qobject_cast<QToolButton*>(pBar->widgetForAction(pAction))) {
+    QToolButton* pButton = nullptr;
+    if (bGrid) {
+      pButton = new QToolButton(m_pGrid);
+      pButton->setDefaultAction(pAction);
+      pButton->setIconSize(pBar->iconSize());
+      pButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+      pButton->setFocusPolicy(Qt::NoFocus);
+    } else {
+      pBar->addAction(pAction);
+      pButton = qobject_cast<QToolButton*>(pBar->widgetForAction(pAction));
+    }
+    if (pButton != nullptr) {
       pButton->setAutoRaise(bFlat);
       pButton->installEventFilter(pBar);
     }
+    m_buttonWidgets.push_back(pButton);
     m_actions.push_back(pAction);
+  }
+  if (bGrid) {
+    pBar->addWidget(m_pGrid);
+    m_pGrip = new ReshapeGrip(m_pGrid, [this](QPoint global) { ReshapeTo(global); });
+    int nButtons = 0;
+    for (QWidget* pButton : m_buttonWidgets) nButtons += pButton != nullptr ? 1 : 0;
+    ReflowGrid(nButtons);
   }
 
   // A floating bar's window has a close box; closing hides the bar.
@@ -245,7 +312,61 @@ void CToolBar::RebuildButtons() {
 }
 
 void CToolBar::OnFloatingChanged(bool bFloating) {
+  if ((m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0) {
+    // The buttons change between the docked row and the floating grid; their
+    // states come back with the next update pass.
+    QTimer::singleShot(0, m_hWnd, [this] {
+      RebuildButtons();
+      m_hWnd->adjustSize();
+      if (m_pDockSite != nullptr) m_pDockSite->ScheduleIdleUpdate();
+    });
+  }
   if (m_pCloseAction != nullptr) m_pCloseAction->setVisible(bFloating);
+}
+
+void CToolBar::ReflowGrid(int nColumns) {
+  auto* pLayout = m_pGrid ? static_cast<QGridLayout*>(m_pGrid->layout()) : nullptr;
+  if (pLayout == nullptr || nColumns <= 0) return;
+  QWidget* pGrip = m_pGrip;
+  while (pLayout->count() > 0) delete pLayout->takeAt(0);
+  int k = 0;
+  for (QWidget* pButton : m_buttonWidgets) {
+    if (pButton == nullptr) continue;
+    pLayout->addWidget(pButton, k / nColumns, k % nColumns);
+    ++k;
+  }
+  const int nRows = (k + nColumns - 1) / nColumns;
+  if (pGrip != nullptr) pLayout->addWidget(pGrip, std::max(0, nRows - 1), nColumns, Qt::AlignRight | Qt::AlignBottom);
+  m_nGridColumns = nColumns;
+}
+
+void CToolBar::ReshapeTo(QPoint globalCorner) {
+  if (m_pGrid == nullptr) return;
+  QWidget* pFirst = nullptr;
+  int nButtons = 0;
+  for (QWidget* pButton : m_buttonWidgets) {
+    if (pButton == nullptr) continue;
+    if (pFirst == nullptr) pFirst = pButton;
+    ++nButtons;
+  }
+  if (pFirst == nullptr) return;
+  // The shape whose size comes nearest to the dragged corner wins.
+  const QSize button = pFirst->sizeHint();
+  const QPoint corner = m_pGrid->mapFromGlobal(globalCorner);
+  int nBest = m_nGridColumns;
+  int nBestDistance = -1;
+  for (int nColumns = 1; nColumns <= nButtons; ++nColumns) {
+    const int nRows = (nButtons + nColumns - 1) / nColumns;
+    const int nDistance =
+        std::abs(nColumns * button.width() - corner.x()) + std::abs(nRows * button.height() - corner.y());
+    if (nBestDistance < 0 || nDistance < nBestDistance) {
+      nBest = nColumns;
+      nBestDistance = nDistance;
+    }
+  }
+  if (nBest == m_nGridColumns) return;
+  ReflowGrid(nBest);
+  m_hWnd->adjustSize();
 }
 
 void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
@@ -292,9 +413,8 @@ QAction* CToolBar::GetButtonAction(int nIndex) const {
 }
 
 QWidget* CToolBar::GetButtonWidget(int nIndex) const {
-  QAction* pAction = GetButtonAction(nIndex);
-  QToolBar* pBar = GetToolBarWidget();
-  return pAction && pBar ? pBar->widgetForAction(pAction) : nullptr;
+  if (nIndex < 0 || nIndex >= static_cast<int>(m_buttonWidgets.size())) return nullptr;
+  return m_buttonWidgets[static_cast<size_t>(nIndex)];
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {

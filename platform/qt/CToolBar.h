@@ -5,6 +5,7 @@
 // draws the buttons flat, otherwise raised.
 #pragma once
 
+#include <QPoint>
 #include <vector>
 
 #include "platform/qt/CControlBar.h"
@@ -54,6 +55,10 @@ public:
 
   // Called by the toolbar's widget.
   void OnFloatingChanged(bool bFloating);
+  // Re-shapes the floating grid towards a corner dragged to globalCorner.
+  void ReshapeTo(QPoint globalCorner);
+  // Columns of the floating grid of a bar with CBRS_SIZE_DYNAMIC; 0 otherwise.
+  int GetGridColumns() const { return m_nGridColumns; }
   void OnButtonHover(QAction* pAction, bool bEnter);
   BOOL ShowsToolTip(QAction* pAction) const;
   void RebuildButtons();
@@ -74,4 +79,9 @@ private:
   int m_nBitmapHeight = 0;
   BOOL m_bHasBitmap = FALSE;
   QAction* m_pCloseAction = nullptr;  // shown only while floating
+  std::vector<QWidget*> m_buttonWidgets;  // one per item, null for separators
+  QWidget* m_pGrid = nullptr;             // the floating grid, if any
+  QWidget* m_pGrip = nullptr;             // its re-shaping corner
+  int m_nGridColumns = 0;
+  void ReflowGrid(int nColumns);
 };
