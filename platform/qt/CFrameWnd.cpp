@@ -376,14 +376,6 @@ void CFrameWnd::RedockArea(int nArea) {
   }
 }
 
-void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point) {
-  auto* pToolBar = pBar ? qobject_cast<QToolBar*>(pBar->m_hWnd) : nullptr;
-  if (pToolBar == nullptr) return;
-  pToolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  pToolBar->move(point.x, point.y);
-  pToolBar->show();
-}
-
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
   if (pBar == nullptr || pBar->m_hWnd == nullptr) return;
   pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -565,9 +557,10 @@ void CFrameWnd::OnSysKeyDown(UINT nChar) {
 }
 
 void CFrameWnd::OnClose() {
-  // Nothing in the program keeps unsaved state the user would be asked
-  // about, so closing always goes ahead; the window is deleted once the
-  // close event has returned.
+  // A document the user declines to let go keeps its frame open.
+  CDocument* pDoc = GetActiveDocument();
+  if (pDoc != nullptr && !pDoc->SaveModified()) return;
+  // The window is deleted once the close event has returned.
   if (m_hWnd == nullptr) return;
   m_hWnd->hide();
   m_hWnd->deleteLater();

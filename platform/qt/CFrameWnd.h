@@ -66,7 +66,6 @@ public:
   void EnableDocking(DWORD dwDockStyle);
   DWORD GetDockStyle() const { return m_dwDockStyle; }
   void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
-  void FloatControlBar(CControlBar* pBar, CPoint point);
   void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
   // The first bar made with that control number, or null.
   CControlBar* GetControlBar(UINT nID) const;

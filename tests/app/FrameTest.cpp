@@ -3,6 +3,7 @@
 #include "tests/app/FrameFixture.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -97,4 +98,16 @@ TEST_F(FrameFixture, StatusBarShowsIdleTextAndBlankLockPanesWhereTheStateIsUnkno
   EXPECT_EQ(StatusBar()->GetPaneText(3), "SCRL");
   // The headless platform does not tell the lock state.
   for (int i = 1; i < 4; ++i) EXPECT_EQ(StatusBar()->GetPaneDisplayText(i), "");
+}
+
+TEST_F(FrameFixture, ClosingTheWindowEndsFrameAndView) {
+  QPointer<QWidget> pWindow = Window();
+  QPointer<QWidget> pView = ViewWidget();
+  Window()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Settle();
+  EXPECT_TRUE(pWindow.isNull());
+  EXPECT_TRUE(pView.isNull());
+  EXPECT_TRUE(m_pDoc->GetViews().empty());
+  m_pFrame = nullptr;  // gone with its window
 }
