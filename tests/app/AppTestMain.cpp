@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/qt/CWinApp.h"
 #include "tests/support/RecordingMessageBox.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   ::testing::InitGoogleTest(&argc, argv);
   RecordingMessageBox boxes;
-  return RUN_ALL_TESTS();
+  const int nResult = RUN_ALL_TESTS();
+  // As the program does: windows and documents go while Qt is still there.
+  if (CWinApp* pApp = AfxGetApp()) pApp->CloseAllDocuments(TRUE);
+  return nResult;
 }
