@@ -4,24 +4,31 @@
 
 namespace {
 
-class CLibraryAllocator : public CPointAllocator {
-public:
-  void* Allocate(std::size_t nBytes) override { return std::malloc(nBytes); }
-  void* Reallocate(void* pBlock, std::size_t nBytes) override { return std::realloc(pBlock, nBytes); }
-  void Release(void* pBlock) override { std::free(pBlock); }
-};
-
-CLibraryAllocator g_library;
-CPointAllocator* g_pAllocator = &g_library;
+// Null means the C library. A plain pointer, not a static allocator object,
+// so that documents released during static destruction still free their
+// points safely.
+CPointAllocator* g_pAllocator = nullptr;
 
 }  // namespace
 
 CPointAllocator* SetPointAllocator(CPointAllocator* pAllocator) {
-  CPointAllocator* pOld = g_pAllocator == &g_library ? nullptr : g_pAllocator;
-  g_pAllocator = pAllocator ? pAllocator : &g_library;
+  CPointAllocator* pOld = g_pAllocator;
+  g_pAllocator = pAllocator;
   return pOld;
 }
 
-void* AllocatePoints(std::size_t nBytes) { return g_pAllocator->Allocate(nBytes); }
-void* ReallocatePoints(void* pBlock, std::size_t nBytes) { return g_pAllocator->Reallocate(pBlock, nBytes); }
-void ReleasePoints(void* pBlock) { g_pAllocator->Release(pBlock); }
+void* AllocatePoints(std::size_t nBytes) {
+  return g_pAllocator ? g_pAllocator->Allocate(nBytes) : std::malloc(nBytes);
+}
+
+void* ReallocatePoints(void* pBlock, std::size_t nBytes) {
+  return g_pAllocator ? g_pAllocator->Reallocate(pBlock, nBytes) : std::realloc(pBlock, nBytes);
+}
+
+void ReleasePoints(void* pBlock) {
+  if (g_pAllocator) {
+    g_pAllocator->Release(pBlock);
+  } else {
+    std::free(pBlock);
+  }
+}
