@@ -13,6 +13,7 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/CDocTemplate.h"
 #include "platform/qt/CFrameWnd.h"
@@ -180,16 +181,22 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       break;
 
     case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo:
+    case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;
+      // No window is shown on this path, so a message box would wait for a
+      // user who may not be there (a script, a headless run): messages go to
+      // standard error and the exit status tells the outcome.
+      CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
       if (rCmdInfo.m_strFileName.IsEmpty()) {
         std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
         bFailed = TRUE;
       } else if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || !PrintFromCommandLine(rCmdInfo)) {
         bFailed = TRUE;
       }
+      AfxSetMessageBoxPresenter(pBoxes);
       bResult = FALSE;
       break;
+    }
 
     case CCommandLineInfo::AppUnregister:
       // Nothing was ever registered with the shell, so there is nothing to undo.

@@ -33,7 +33,7 @@ protected:
   }
 
   // Runs the program to its end; its exit status, or nothing after the deadline.
-  std::optional<int> Run(const std::vector<std::string>& args, bool bDismissBox = false) {
+  std::optional<int> Run(const std::vector<std::string>& args) {
     std::vector<std::string> argv{ORLIX_E2E_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
     std::optional<e2e::Process> app = e2e::Process::start(argv, m_env, m_dir.file("program.log"));
@@ -45,11 +45,6 @@ protected:
       if (!e2e::runCommand({"xdotool", "search", "--onlyvisible", "--name", " - Orlix$"}, m_env, Millis(5000))
                .output.empty())
         m_bMainWindowShown = true;
-      if (bDismissBox) {
-        // The message box takes the focus; Return presses its OK.
-        e2e::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^Orlix$", "windowfocus", "key", "Return"},
-                        m_env, Millis(5000));
-      }
     }
     app->stop();
     return std::nullopt;
@@ -90,13 +85,17 @@ TEST_F(PrintSwitchE2ETest, SlashPtPrintsOnThePrinterNamed) {
   EXPECT_EQ(PageCount(pdf), 1);
 }
 
+// No message box waits on this path: the reason goes to standard error.
 TEST_F(PrintSwitchE2ETest, AnUnknownPrinterOrFileEndsWithAFailureAndPrintsNothing) {
-  const std::optional<int> unknownPrinter = Run({"/pt", m_document, "NoSuchOrlixPrinter"}, true);
+  const std::optional<int> unknownPrinter = Run({"/pt", m_document, "NoSuchOrlixPrinter"});
   ASSERT_TRUE(unknownPrinter.has_value()) << ProgramLog();
   EXPECT_NE(*unknownPrinter, 0);
-  const std::optional<int> missingFile = Run({"/p", m_dir.file("missing.orx")}, true);
+  EXPECT_NE(ProgramLog().find("NoSuchOrlixPrinter"), std::string::npos) << ProgramLog();
+  const std::optional<int> missingFile = Run({"/p", m_dir.file("missing.orx")});
   ASSERT_TRUE(missingFile.has_value()) << ProgramLog();
   EXPECT_NE(*missingFile, 0);
+  EXPECT_NE(ProgramLog().find("missing.orx"), std::string::npos) << ProgramLog();
+  EXPECT_FALSE(m_bMainWindowShown);
   EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
 }
 

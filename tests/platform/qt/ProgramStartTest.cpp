@@ -159,6 +159,27 @@ TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccess) {
   }
 }
 
+// A print switch that fails shows no window and waits for nobody: it says why
+// on standard error and ends with a failure, also where no one could dismiss
+// a message box. No print system answers here, so there is no printer.
+TEST_F(ProgramStartTest, PrintSwitchFailuresEndAtOnceWithTheReasonOnStandardError) {
+  const std::string scene = dir.write("scene", "");
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{"/pt", scene, "NoSuchOrlixPrinter"}, "NoSuchOrlixPrinter"},
+      {{"/p", scene}, "printer"},
+      {{"/p", dir.file("missing")}, "missing"},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = Run(c.args, {{"QT_QPA_PLATFORM", "offscreen"}, {"CUPS_SERVER", dir.file("no-cups.sock")}});
+    ASSERT_TRUE(outcome.bExited) << c.args[0] << " " << c.args[1] << ": still running\n" << outcome.output;
+    EXPECT_NE(outcome.nStatus, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.reason), std::string::npos) << outcome.output;
+  }
+}
+
 // On a private X server: a file that cannot be opened shows only the message
 // box and ends with a failure; a good one opens, is remembered and Exit ends
 // the program with success.
