@@ -23,7 +23,8 @@ bool ExecSetupDialog(QPrinter& printer, QWidget* pParent) {
   // paper and orientation; as a set-up dialog it only keeps the choice.
   QPrintDialog dialog(&printer, pParent);
   dialog.setWindowTitle(QObject::tr("Print Setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  // Properties (paper, orientation) comes with the page-size option.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (auto* pButtons = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* pOk = pButtons->button(QDialogButtonBox::Ok)) pOk->setText(QObject::tr("OK"));
   }

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
@@ -29,6 +30,7 @@
 #include "platform/qt/CView.h"
 #include "platform/qt/ContextHelpMode.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/PrintCommands.h"
 #include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/PrinterSetting.h"
 #include "tests/platform/qt/PaintingTestApp.h"
@@ -172,7 +174,9 @@ protected:
 
   void TearDown() override {
     PrinterSetting::Shared().SetPrintDialogRunner(nullptr);
+    PrinterSetting::Shared().SetSetupDialogRunner(nullptr);
     PrinterSetting::Shared().Printer().setOutputFileName(QString());
+    PrinterSetting::Shared().Printer().setPageOrientation(QPageLayout::Portrait);
     if (m_pFrame != nullptr) m_pFrame->DestroyWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HelpWindow::Shared().close();
@@ -336,6 +340,43 @@ TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
   ASSERT_EQ(boxes.boxes.size(), 2u);
   EXPECT_NE(boxes.boxes[1].text.str().find("No default printer"), std::string::npos);
   EXPECT_EQ(m_pView->nBegin, 0);
+}
+
+// Print Setup is the system's dialog over the shared printer, with the
+// printers, printing to a file and, behind Properties, the paper and its
+// orientation; what it keeps is what Print Direct and Print Preview use.
+TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse) {
+  bool bPropertiesOffered = false;
+  QTimer::singleShot(100, [&bPropertiesOffered] {
+    QWidget* pModal = QApplication::activeModalWidget();
+    if (auto* pDialog = qobject_cast<QPrintDialog*>(pModal)) {
+      auto* pProperties = pDialog->findChild<QPushButton*>(QStringLiteral("properties"));
+      bPropertiesOffered = pProperties != nullptr && pProperties->isVisibleTo(pDialog);
+    }
+    if (pModal != nullptr) pModal->close();
+  });
+  orlix::qt::FilePrintSetup(m_pFrame->m_hWnd);
+  EXPECT_TRUE(bPropertiesOffered);
+
+  PrinterSetting::Shared().SetSetupDialogRunner([this](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(m_pdf));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    return true;
+  });
+  orlix::qt::FilePrintSetup(m_pFrame->m_hWnd);
+  Command(ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(m_nDialogs, 0);
+  const std::vector<QImage> pages = Rasterize(m_pdf);
+  if (!pages.empty()) {
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].width(), pages[0].height());
+  }
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  EXPECT_EQ(pMode->Preview()->orientation(), QPageLayout::Landscape);
+  pMode->Close();
 }
 
 TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
