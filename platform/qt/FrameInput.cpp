@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -31,6 +33,11 @@ public:
       case QEvent::KeyPress:
         ScheduleUpdates();
         return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
+      case QEvent::Hide:
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
+            pWidget != nullptr && pWidget->isWindow() && pWidget->windowModality() != Qt::NonModal)
+          ReactivateAfterModal(pWidget);
+        break;
       case QEvent::KeyRelease:
       case QEvent::MouseButtonRelease:
       case QEvent::WindowActivate:
@@ -46,6 +53,24 @@ public:
 private:
   static void ScheduleUpdates() {
     for (CFrameWnd* pFrame : Frames()) pFrame->ScheduleIdleUpdate();
+  }
+
+  // A closed modal box leaves no window active unless a window manager steps
+  // in; without one the frame's keys would go to no widget, and the menu bar
+  // would keep the focus it takes for keyboard navigation. So the frame the
+  // box belonged to becomes active again, with its focus where it was.
+  static void ReactivateAfterModal(QWidget* pModal) {
+    CFrameWnd* pOwner = FindOwningFrame(pModal->parentWidget());
+    QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsFrame(pOwner) ? pOwner->m_hWnd : nullptr;
+    QTimer::singleShot(0, qApp, [pOwnerWindow] {
+      if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
+      const QWidget* pActive = QApplication::activeWindow();
+      if (pActive != nullptr && pActive->isVisible()) return;
+      QWidget* pWindow = pOwnerWindow;
+      for (auto it = Frames().begin(); pWindow == nullptr && it != Frames().end(); ++it)
+        if ((*it)->m_hWnd != nullptr && (*it)->m_hWnd->isVisible()) pWindow = (*it)->m_hWnd;
+      if (pWindow != nullptr && pWindow->isVisible()) pWindow->activateWindow();
+    });
   }
 
   static bool TranslateKey(QObject* pWatched, QKeyEvent* pKey) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "tests/app/FrameFixture.h"
 
@@ -105,4 +106,44 @@ TEST_F(KeyboardTest, AcceleratorsRestWhileAModalDialogIsOpen) {
   dialog.exec();
   Settle();
   ExpectEye(0, 0, 1);
+}
+
+// Keys typed after the user leaves the menus go to the view again, also when
+// a modal box was open before: the keys are sent to the main window as the
+// window system sends them, to wherever its focus is.
+TEST_F(KeyboardTest, AfterAModalBoxAndTheMenusTheKeysGoToTheViewAgain) {
+  QWindow* pWindow = Window()->windowHandle();
+  QMenuBar* pMenuBar = Window()->menuBar();
+  auto escapeFromPopup = [] {
+    QWidget* pPopup = QApplication::activePopupWidget();
+    ASSERT_NE(pPopup, nullptr);
+    QTest::keyClick(pPopup->windowHandle(), Qt::Key_Escape);
+    Settle();
+  };
+  QDialog dialog(Window());
+  QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
+  dialog.exec();
+  Settle();
+  EXPECT_EQ(QApplication::activeWindow(), Window());
+
+  // Opened with the mouse, left with Esc twice (the first leaves the bar
+  // selected, the second leaves the bar).
+  QTest::mouseClick(pMenuBar, Qt::LeftButton, {}, pMenuBar->actionGeometry(pMenuBar->actions().at(0)).center());
+  Settle();
+  escapeFromPopup();
+  QTest::keyClick(pWindow, Qt::Key_Escape);
+  Settle();
+  QTest::keyClick(pWindow, Qt::Key_R);
+  Settle();
+  ExpectEye(0, 0, 1);
+  // Opened with F10, left the same way.
+  QTest::keyClick(pWindow, Qt::Key_F10);
+  Settle();
+  escapeFromPopup();
+  QTest::keyClick(pWindow, Qt::Key_Escape);
+  Settle();
+  QTest::keyClick(pWindow, Qt::Key_R);
+  Settle();
+  ExpectEye(0, 0, 2);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
 }
