@@ -58,11 +58,14 @@ void FilePrint(CView& view, BOOL bDirect) {
     if (!pWindow->isVisible() && pWindow->layout() != nullptr) pWindow->layout()->activate();
   }
   QPrinter& printer = setting.Printer();
-  if (!RunPrintJob(view, info, printer)) {
+  QString problem;
+  if (!RunPrintJob(view, info, printer, &problem)) {
     setting.SetLastOutcome(Outcome::Failed);
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
-    Tell(QObject::tr("The page could not be printed on \"%1\".").arg(target));
+    QString message = QObject::tr("The page could not be printed on \"%1\".").arg(target);
+    if (!problem.isEmpty()) message += QLatin1Char(' ') + problem;
+    Tell(message);
     return;
   }
   setting.SetLastOutcome(Outcome::Printed);

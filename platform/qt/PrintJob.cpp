@@ -5,6 +5,7 @@
 
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/PrintServiceAnswer.h"
 
 namespace orlix::qt {
 
@@ -19,7 +20,7 @@ QRectF PrintableArea(const QPrinter& printer) {
   return QRectF(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
 }
 
-bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer) {
+bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pProblem) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
 
@@ -51,7 +52,16 @@ bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer) {
   view.OnEndPrinting(&dc, &info);
   info.m_pPD = nullptr;
   if (!painter.end()) bPrinted = false;
-  return bPrinted && printer.printerState() != QPrinter::Error;
+  if (printer.printerState() == QPrinter::Error) bPrinted = false;
+  // A page for a printer goes to the print service as the painter ends.
+  if (bPrinted && printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+    const QString refusal = PrintServiceRefusal();
+    if (!refusal.isEmpty()) {
+      if (pProblem != nullptr) *pProblem = refusal;
+      bPrinted = false;
+    }
+  }
+  return bPrinted;
 }
 
 }  // namespace orlix::qt

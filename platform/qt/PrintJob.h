@@ -13,6 +13,7 @@ class CPrintInfo;
 class CView;
 class QPainter;
 class QPrinter;
+class QString;
 
 namespace orlix::qt {
 
@@ -27,8 +28,9 @@ public:
 QRectF PrintableArea(const QPrinter& printer);
 
 // Runs the job; false when the printer could not be started or reported a
-// failure. The view sets no page count, so a job ends after its first page
-// unless the view asks for more.
-bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer);
+// failure, or the print service refused the job (its reason in *pProblem).
+// The view sets no page count, so a job ends after its first page unless the
+// view asks for more.
+bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pProblem = nullptr);
 
 }  // namespace orlix::qt

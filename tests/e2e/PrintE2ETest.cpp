@@ -99,4 +99,16 @@ TEST_F(PrintSwitchE2ETest, AnUnknownPrinterOrFileEndsWithAFailureAndPrintsNothin
   EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
 }
 
+// A printer that refuses the job: nothing is printed, and the program must
+// not report success.
+TEST_F(PrintSwitchE2ETest, APrinterThatRefusesTheJobEndsWithAFailure) {
+  if (e2e::findProgram("cupsreject").empty()) GTEST_SKIP() << "cupsreject is missing (Debian package cups-client)";
+  ASSERT_EQ(e2e::runCommand({"cupsreject", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
+  const std::optional<int> status = Run({"/pt", m_document, e2e::PrivateCups::kQueue});
+  ASSERT_TRUE(status.has_value()) << ProgramLog();
+  EXPECT_NE(*status, 0) << ProgramLog();
+  EXPECT_NE(ProgramLog().find(e2e::PrivateCups::kQueue), std::string::npos) << ProgramLog();
+  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+}
+
 }  // namespace
