@@ -4,9 +4,21 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/qt/ProfileIniFormat.h"
+
 namespace {
 QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
   return QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
+}
+
+// The registry where there is one; elsewhere the file form that keeps the
+// section names readable.
+QSettings::Format UserFormat() {
+#ifdef Q_OS_WIN
+  return QSettings::NativeFormat;
+#else
+  return orlix::qt::ProfileIniFormat();
+#endif
 }
 }  // namespace
 
@@ -15,7 +27,7 @@ QtProfileStore::QtProfileStore(const CString& organisation, const CString& appli
     m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                              QString::fromUtf8(application.GetString()));
   else
-    m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    m_settings = std::make_unique<QSettings>(UserFormat(), QSettings::UserScope,
                                              QString::fromUtf8(organisation.GetString()),
                                              QString::fromUtf8(application.GetString()));
   m_settings->setFallbacksEnabled(false);

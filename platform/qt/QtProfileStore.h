@@ -1,6 +1,7 @@
-// The per-user settings store on QSettings' native format: with an
-// organisation, <config>/<organisation>/<application>.conf; without one, the
-// application's own <config>/<application>.ini.
+// The per-user settings store on QSettings: with an organisation,
+// <config>/<organisation>/<application>.conf in Qt's INI form with names
+// written as they read; without one, the application's own
+// <config>/<application>.ini.
 #pragma once
 
 #include <memory>

@@ -265,6 +265,6 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     EXPECT_EQ(outcome.nStatus, 0) << outcome.output;
     std::ifstream settings(dir.file("config/Quorvel/Orlix.conf"));
     std::string text((std::istreambuf_iterator<char>(settings)), {});
-    EXPECT_NE(text.find("File1=" + scene), std::string::npos) << text;
+    EXPECT_NE(text.find("[Recent File List]\nFile1=" + scene + "\n"), std::string::npos) << text;
   }
 }
