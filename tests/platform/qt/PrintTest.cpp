@@ -450,7 +450,14 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   Command(ID_FILE_PRINT_PREVIEW);
   Command(ID_HELP);
   EXPECT_EQ(help.CurrentTopic(), "57609");
-  PrintPreviewMode::Of(*m_pFrame)->Close();
+  // Context help on the preview's Close button gives its topic and keeps the preview.
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  QApplication::processEvents();
+  Command(ID_CONTEXT_HELP);
+  QTest::mouseClick(pMode->ToolBar()->widgetForAction(pMode->Action("close")), Qt::LeftButton);
+  EXPECT_EQ(help.CurrentTopic(), QString::number(AFX_IDS_PREVIEW_CLOSE));
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), pMode);
+  pMode->Close();
   Command(ID_DEFAULT_HELP);
   EXPECT_EQ(help.CurrentTopic(), "");
   help.close();
@@ -480,6 +487,9 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   Command(ID_CONTEXT_HELP);
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
   EXPECT_FALSE(ContextHelpMode::AnyActive());
+  if (!strIdle.IsEmpty()) {
+    EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strIdle);
+  }
 }
 
 }  // namespace
