@@ -237,35 +237,48 @@ protected:
   bool m_bAcceptDialog = true;
 };
 
+// A wide client area fills the printable area's width, a tall one its height.
 TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
-  const CRect client = ClientRect();
-  ASSERT_GT(client.Width(), 0);
-  Command(ID_FILE_PRINT);
-  EXPECT_EQ(m_nDialogs, 1);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
-  EXPECT_EQ(m_pView->nBegin, 1);
-  EXPECT_EQ(m_pView->nEnd, 1);
-  ASSERT_EQ(m_pView->PrintedDraws(), 1);
-  // The window extent came from the view's client area, not from the page.
-  EXPECT_EQ(m_pView->draws.back().windowExt, CSize(client.Width(), client.Height()));
-
-  const std::vector<QImage> pages = Rasterize(m_pdf);
-  if (pages.empty() && QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is missing";
-  ASSERT_EQ(pages.size(), 1u);
-  const QPrinter& printer = PrinterSetting::Shared().Printer();
-  const CSize size(client.Width(), client.Height());
-  for (const auto& house : kHouses) {
-    for (int i = 1; i < 6; ++i) {
-      const double mx = (house[i - 1][0] + house[i][0]) / 2.0;
-      const double my = (house[i - 1][1] + house[i][1]) / 2.0;
-      EXPECT_TRUE(DarkNear(pages[0], Expected(printer, size, mx, my))) << "edge ends at " << house[i][0] << ","
-                                                                        << house[i][1];
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is missing";
+  for (const bool bTall : {false, true}) {
+    SCOPED_TRACE(bTall ? "tall client area" : "wide client area");
+    if (bTall) {
+      m_pFrame->m_hWnd->resize(300, 760);
+      QApplication::processEvents();
     }
+    const CRect client = ClientRect();
+    ASSERT_GT(client.Width(), 0);
+    m_pView->draws.clear();
+    m_pView->nBegin = m_pView->nEnd = m_nDialogs = 0;
+    QFile::remove(QString::fromStdString(m_pdf));
+    Command(ID_FILE_PRINT);
+    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    EXPECT_EQ(m_pView->nBegin, 1);
+    EXPECT_EQ(m_pView->nEnd, 1);
+    ASSERT_EQ(m_pView->PrintedDraws(), 1);
+    // The window extent came from the view's client area, not from the page.
+    EXPECT_EQ(m_pView->draws.back().windowExt, CSize(client.Width(), client.Height()));
+
+    const std::vector<QImage> pages = Rasterize(m_pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const QPrinter& printer = PrinterSetting::Shared().Printer();
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    EXPECT_EQ(area.height() / client.Height() < area.width() / client.Width(), bTall);
+    const CSize size(client.Width(), client.Height());
+    for (const auto& house : kHouses) {
+      for (int i = 1; i < 6; ++i) {
+        const double mx = (house[i - 1][0] + house[i][0]) / 2.0;
+        const double my = (house[i - 1][1] + house[i][1]) / 2.0;
+        EXPECT_TRUE(DarkNear(pages[0], Expected(printer, size, mx, my))) << "edge ends at " << house[i][0] << ","
+                                                                          << house[i][1];
+      }
+    }
+    // Inside the largest outline, between the others, and beyond them: blank.
+    EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 35, 35)));
+    EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 100, 100)));
+    EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, -20, 20)));
   }
-  // Inside the largest outline, between the others, and beyond them: blank.
-  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 35, 35)));
-  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, 100, 100)));
-  EXPECT_FALSE(DarkNear(pages[0], Expected(printer, size, -20, 20)));
 }
 
 // The real print dialog: it offers printing to a PDF file, with or without
