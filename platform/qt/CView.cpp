@@ -63,7 +63,8 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
 
 QWidget* CView::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
   auto* pWidget = new ViewWidget(pParentWidget);
-  if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // A styled panel comes out flat in some styles; this one is always sunken.
+  if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   pWidget->setFocusPolicy(Qt::StrongFocus);
   pWidget->setAutoFillBackground(false);
   return pWidget;

@@ -52,6 +52,10 @@ TEST_F(ViewTest, NewScenePictureOnTheWorkedExampleClientArea) {
   QPoint origin = ViewWidget()->contentsRect().topLeft();
   EXPECT_EQ(QColor(image.pixel(origin.x() + 600, origin.y() + 40)), ViewWidget()->palette().color(QPalette::Base));
   EXPECT_EQ(static_cast<QFrame*>(ViewWidget())->frameShadow(), QFrame::Sunken);
+  // Sunken: the edge is in shadow at the top and left, lit at the bottom and right.
+  const int w = image.width() - 1, h = image.height() - 1;
+  EXPECT_LT(qGray(image.pixel(0, h / 2)), qGray(image.pixel(w, h / 2)));
+  EXPECT_LT(qGray(image.pixel(w / 2, 0)), qGray(image.pixel(w / 2, h)));
 }
 
 TEST_F(ViewTest, KeysRepaintTheMovedPicture) {
