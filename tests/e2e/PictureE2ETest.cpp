@@ -135,4 +135,30 @@ TEST_F(PictureE2E, AcceleratorsCtrlZCtrlXCtrlCNeverReachTheView) {
   expectPicture(Eye{-1, -1, 0, 10}, "after Ctrl+Z, Ctrl+X, Ctrl+C and Z");
 }
 
+// Dark pixels in the status bar's lock panes: the strip right of the message
+// pane, below the view.
+int lockPaneInk(const Image& image, const Rect& view) {
+  int ink = 0;
+  for (int y = view.bottom() + 2; y < image.height() - 2; ++y)
+    for (int x = image.width() * 3 / 5; x < image.width() - 12; ++x)
+      if (image.at(x, y).luminance() < 90) ++ink;
+  return ink;
+}
+
+TEST_F(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
+  const Rect view = expectPicture(Eye{}, "at start");
+  focusView(view);
+  Image last;
+  ASSERT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+      << "lock panes not blank at start: " << m_app->saveArtifacts("locks-start", last);
+  for (const char* key : {"Caps_Lock", "Scroll_Lock"}) {
+    ASSERT_TRUE(m_app->pressKeys(key));
+    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
+        << key << " on shows nothing: " << m_app->saveArtifacts(std::string("locks-on-") + key, last);
+    ASSERT_TRUE(m_app->pressKeys(key));
+    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+        << key << " off still shows: " << m_app->saveArtifacts(std::string("locks-off-") + key, last);
+  }
+}
+
 }  // namespace
