@@ -107,10 +107,8 @@ public:
     m_pAction->setCheckable(true);
     m_pAction->setChecked(nCheck != 0);
   }
-  void SetText(LPCTSTR lpszText) override { CCmdUI::SetText(lpszText); }
 };
 
-const char* const kPromptProperty = "orlixPrompt";
 const char* const kTipProperty = "orlixTip";
 
 }  // namespace
@@ -257,7 +255,6 @@ void CToolBar::RebuildButtons() {
     CString strPrompt;
     CString strTip;
     AfxLoadPrompt(nID, strPrompt, strTip);
-    pAction->setProperty(kPromptProperty, QString::fromUtf8(strPrompt.GetString()));
     pAction->setProperty(kTipProperty, QString::fromUtf8(strTip.GetString()));
     pAction->setText(QString::fromUtf8(strTip.IsEmpty() ? strPrompt.GetString() : strTip.GetString()));
     pAction->setToolTip(QString::fromUtf8(strTip.GetString()));
