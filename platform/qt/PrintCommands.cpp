@@ -77,13 +77,6 @@ void FilePrintPreview(CView& view) {
   PrintPreviewMode::Begin(*pFrame, view);
 }
 
-BOOL CloseFramePreview(CFrameWnd& frame) {
-  PrintPreviewMode* pMode = PrintPreviewMode::Of(frame);
-  if (pMode == nullptr) return FALSE;
-  pMode->Close();
-  return TRUE;
-}
-
 void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
 
 }  // namespace orlix::qt

@@ -5,7 +5,6 @@
 
 #include "platform/core/Types.h"
 
-class CFrameWnd;
 class CPrintInfo;
 class CView;
 class QWidget;
@@ -23,8 +22,6 @@ void FilePrint(CView& view, BOOL bDirect);
 
 // CView::OnFilePrintPreview: the view's frame goes into preview mode.
 void FilePrintPreview(CView& view);
-// Leaves the frame's preview, if any; TRUE when there was one.
-BOOL CloseFramePreview(CFrameWnd& frame);
 
 // CWinApp::OnFilePrintSetup: the set-up dialog over the shared setting.
 void FilePrintSetup(QWidget* pParent);
