@@ -19,7 +19,7 @@ public:
   DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent), m_owner(owner) {}
 
   void accept() override { m_owner.SendMessage(WM_COMMAND, IDOK); }
-  void reject() override { m_owner.OnDialogCancelRequest(); }
+  void reject() override { m_owner.SendMessage(WM_COMMAND, IDCANCEL); }
 
 private:
   CDialog& m_owner;
@@ -109,8 +109,6 @@ QWidget* CDialog::GetDlgItem(int nID) const {
   }
   return nullptr;
 }
-
-void CDialog::OnDialogCancelRequest() { SendMessage(WM_COMMAND, IDCANCEL); }
 
 void CDialog::OnOK() {
   if (!UpdateData(TRUE)) return;

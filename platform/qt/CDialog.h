@@ -43,9 +43,6 @@ public:
   QWidget* GetDlgItem(int nID) const;
   UINT GetTemplateID() const { return m_nIDTemplate; }
 
-  // Called by the dialog's widget; not for program code.
-  void OnDialogCancelRequest();
-
 protected:
   virtual void OnOK();
   virtual void OnCancel();
