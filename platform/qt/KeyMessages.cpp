@@ -45,11 +45,10 @@ void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::fun
     static_cast<CFrameWnd*>(pWnd)->OnSysKeyDown(msg.nVirtKey);
 }
 
-void DispatchResizeEvent(QWidget* pWidget, const QResizeEvent* pEvent) {
+void DispatchResizeEvent(QWidget* pWidget) {
   CWnd* pWnd = CWnd::FromHandle(pWidget);
   if (pWnd == nullptr) return;
   QSize size = pWidget->contentsRect().size();
-  (void)pEvent;
   DWORD lParam = (static_cast<DWORD>(size.height() & 0xFFFF) << 16) | static_cast<DWORD>(size.width() & 0xFFFF);
   pWnd->DispatchMessage(WM_SIZE, 0 /* SIZE_RESTORED */, static_cast<LPARAM>(lParam), {});
 }

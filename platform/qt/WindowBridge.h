@@ -22,10 +22,11 @@ struct KeyMessage {
 KeyMessage MakeKeyMessage(const QKeyEvent* pEvent, bool bPress);
 
 // Sends the key event to the window as its message; fnDefault is the widget's
-// own handling.
-// Nothing happens for a widget whose window object is gone.
+// own handling, and all that runs for a widget whose window object is gone or
+// a key without a virtual-key code.
 void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::function<void()> fnDefault);
-void DispatchResizeEvent(QWidget* pWidget, const QResizeEvent* pEvent);
+// WM_SIZE with the widget's new client size.
+void DispatchResizeEvent(QWidget* pWidget);
 
 template <class Base>
 class WindowBridge : public Base {
@@ -42,7 +43,7 @@ protected:
   }
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);
-    DispatchResizeEvent(this, e);
+    DispatchResizeEvent(this);
   }
 };
 
