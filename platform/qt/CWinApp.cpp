@@ -358,7 +358,6 @@ void CWinApp::OnFileOpen() {
   OpenDocumentFile(newName);
 }
 
-// Printer choice comes with the printing path; until then there is nothing to set up.
 void CWinApp::OnFilePrintSetup() {
   orlix::qt::FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
 }
