@@ -26,7 +26,6 @@
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/ContextHelpMode.h"
 #include "platform/qt/FrameHelp.h"
-#include "platform/qt/FrameHelp.h"
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
@@ -94,12 +93,11 @@ void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFram
 
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
   QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pMenu, pFrame](QAction* pAction) {
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame](QAction* pAction) {
     if (pAction->menu() != nullptr || pAction->isSeparator())
       pFrame->OnMenuSelect(0);
     else
       pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
-    (void)pMenu;
   });
   QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
 }
