@@ -17,11 +17,8 @@ void CCmdUI::SetText(LPCTSTR lpszText) {
 void CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   m_bEnableChanged = FALSE;
   if (pTarget == nullptr) return;
-  if (pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr)) {
-    if (m_bEnableChanged || !bDisableIfNoHandler) return;
-  }
-  if (bDisableIfNoHandler && !m_bEnableChanged) {
-    AFX_CMDHANDLERINFO info;
-    Enable(pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_COMMAND), this, &info));
-  }
+  pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr);
+  if (m_bEnableChanged || !bDisableIfNoHandler) return;
+  AFX_CMDHANDLERINFO info;
+  Enable(pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_COMMAND), this, &info));
 }
