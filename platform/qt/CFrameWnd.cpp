@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +28,7 @@
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
+#include "platform/qt/ResourceIcons.h"
 #include "platform/qt/WindowBridge.h"
 
 namespace {
@@ -127,11 +127,8 @@ void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFram
 QIcon IconFromGroup(const CIconGroup& group) {
   QIcon icon;
   for (const CIconImage& image : group.m_images) {
-    if (image.m_nWidth <= 0 || image.m_nHeight <= 0 ||
-        image.m_rgba.size() < static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight) * 4)
-      continue;
-    QImage img(image.m_rgba.data(), image.m_nWidth, image.m_nHeight, image.m_nWidth * 4, QImage::Format_RGBA8888);
-    icon.addPixmap(QPixmap::fromImage(img.copy()));
+    const QPixmap pixmap = orlix::qt::PixmapFromIconImage(image);
+    if (!pixmap.isNull()) icon.addPixmap(pixmap);
   }
   return icon;
 }

@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +17,6 @@
 #include <QScrollBar>
 
 #include <cmath>
-#include <cstdlib>
-
-#include "platform/core/resources/Resources.h"
 
 namespace orlix::qt {
 
@@ -77,16 +73,6 @@ bool IsClass(const CDialogItemTemplate& item, WORD ordinal, const char* name) {
   return item.m_class.m_strName.CompareNoCase(name) == 0;
 }
 
-QPixmap PixmapFromIconImage(const CIconImage& image) {
-  if (image.m_nWidth <= 0 || image.m_nHeight <= 0 ||
-      image.m_rgba.size() != static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight) * 4) {
-    return QPixmap();
-  }
-  const QImage view(image.m_rgba.data(), image.m_nWidth, image.m_nHeight, image.m_nWidth * 4,
-                    QImage::Format_RGBA8888);
-  return QPixmap::fromImage(view.copy());
-}
-
 }  // namespace
 
 QFont DialogFontFor(const CDialogTemplate& dialogTemplate) {
@@ -113,19 +99,6 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
 QRect MapDialogRect(int x, int y, int cx, int cy, DialogBaseUnits units) {
   return QRect(MulDiv4(x, units.cx, 4), MulDiv4(y, units.cy, 8), MulDiv4(cx, units.cx, 4),
                MulDiv4(cy, units.cy, 8));
-}
-
-QPixmap LoadResourceIcon(const CResourceName& group, QSize wanted) {
-  if (!group.m_bIsOrdinal) return QPixmap();
-  CIconGroup icons;
-  if (!AfxLoadIconGroup(group.m_nOrdinal, icons) || icons.m_images.empty()) return QPixmap();
-  const CIconImage* best = &icons.m_images.front();
-  for (const CIconImage& image : icons.m_images) {
-    const int distance = std::abs(image.m_nWidth - wanted.width()) + std::abs(image.m_nHeight - wanted.height());
-    const int bestDistance = std::abs(best->m_nWidth - wanted.width()) + std::abs(best->m_nHeight - wanted.height());
-    if (distance < bestDistance) best = &image;
-  }
-  return PixmapFromIconImage(*best);
 }
 
 DialogTemplateBuilder::DialogTemplateBuilder(const CDialogTemplate& dialogTemplate, IconProvider icons)

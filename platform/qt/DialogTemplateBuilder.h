@@ -14,6 +14,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/core/resources/ResourceTemplates.h"
+#include "platform/qt/ResourceIcons.h"
 
 class QDialog;
 class QWidget;
@@ -33,10 +34,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 QRect MapDialogRect(int x, int y, int cx, int cy, DialogBaseUnits units);
 
 // An icon group's image nearest the wanted size; a null pixmap when the group
-// does not exist.
+// does not exist. LoadResourceIcon takes them from the program's resources.
 using IconProvider = std::function<QPixmap(const CResourceName& group, QSize wanted)>;
-// Icons from the program's resources.
-QPixmap LoadResourceIcon(const CResourceName& group, QSize wanted);
 
 struct DialogControl {
   int nID = 0;  // IDC_STATIC (-1) for the template's 0xFFFF
