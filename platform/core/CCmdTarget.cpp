@@ -64,8 +64,6 @@ BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT nID, int 
     case AfxSig_vv:
       (this->*pEntry->pfn.pfn_vv)();
       return TRUE;
-    case AfxSig_bv:
-      return (this->*pEntry->pfn.pfn_bv)();
     case AfxSig_bw:
       return (this->*pEntry->pfn.pfn_bw)(nID);
     case AfxSig_vCmdUI: {

@@ -18,7 +18,6 @@ enum AfxSig : UINT {
   AfxSig_is,     // int (LPCREATESTRUCT), WM_CREATE
   AfxSig_vwww,   // void (UINT, UINT, UINT), key messages
   AfxSig_vwii,   // void (UINT, int, int), WM_SIZE
-  AfxSig_bv,     // BOOL (), a command handler that may decline
   AfxSig_bw,     // BOOL (UINT), ON_COMMAND_EX: takes the command number, may decline
 };
 
@@ -28,7 +27,6 @@ union AFX_PMSG_ANY {
   int (CCmdTarget::*pfn_is)(LPCREATESTRUCT);
   void (CCmdTarget::*pfn_vwww)(UINT, UINT, UINT);
   void (CCmdTarget::*pfn_vwii)(UINT, int, int);
-  BOOL (CCmdTarget::*pfn_bv)();
   BOOL (CCmdTarget::*pfn_bw)(UINT);
 };
 
@@ -75,21 +73,14 @@ protected:                                         \
 
 // Handlers are named as in the framework: ON_COMMAND(ID_MOVE_UP, OnMoveUp), or
 // a base class's handler as ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew).
-#define ON_COMMAND(id, memberFxn)                                                          \
-  {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_vv,        \
-   {.pfn_vv = static_cast<void (CCmdTarget::*)()>(                                        \
-        static_cast<void (ThisClass::*)()>(&ThisClass::memberFxn))}},
+#define ON_COMMAND(id, memberFxn) ON_COMMAND_RANGE(id, id, memberFxn)
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                            \
   {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_vv,    \
    {.pfn_vv = static_cast<void (CCmdTarget::*)()>(                                        \
         static_cast<void (ThisClass::*)()>(&ThisClass::memberFxn))}},
 
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                \
-  {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id), static_cast<UINT>(id),         \
-   AfxSig_vCmdUI,                                                                          \
-   {.pfn_vCmdUI = static_cast<void (CCmdTarget::*)(CCmdUI*)>(                             \
-        static_cast<void (ThisClass::*)(CCmdUI*)>(&ThisClass::memberFxn))}},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn) ON_UPDATE_COMMAND_UI_RANGE(id, id, memberFxn)
 
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                  \
   {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id), static_cast<UINT>(idLast),     \
@@ -99,10 +90,7 @@ protected:                                         \
 
 // A command handler that is given the command number and returns FALSE to let
 // the command go on along the route.
-#define ON_COMMAND_EX(id, memberFxn)                                                       \
-  {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_bw,        \
-   {.pfn_bw = static_cast<BOOL (CCmdTarget::*)(UINT)>(                                    \
-        static_cast<BOOL (ThisClass::*)(UINT)>(&ThisClass::memberFxn))}},
+#define ON_COMMAND_EX(id, memberFxn) ON_COMMAND_EX_RANGE(id, id, memberFxn)
 
 // The same for a range of commands: the handler learns which one was sent.
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                         \
