@@ -74,9 +74,7 @@ void ApplyNavigationEntry(CMyOrlixDoc& doc, const NavigationEntry& entry) {
   for (int i = 0; i < entry.nChanges; ++i) {
     const NavigationChange& change = entry.changes[i];
     float& value = TargetValue(doc, change.target);
-    const double step = static_cast<double>(kStep);
-    value = RoundToSingle(change.nDirection > 0 ? static_cast<double>(value) + step
-                                                : static_cast<double>(value) - step);
+    value = AddInSingle(value, change.nDirection > 0 ? kStep : -kStep);
   }
 }
 
