@@ -5,9 +5,7 @@
 CPlacedPolygon& CPlacedPolygon::operator=(const CPlacedPolygon& other) {
   if (&other == this) return *this;
   CPolygon::operator=(other);
-  m_offset.x = other.m_offset.x;
-  m_offset.y = other.m_offset.y;
-  m_offset.z = other.m_offset.z;
+  m_offset = other.m_offset;
   return *this;
 }
 
