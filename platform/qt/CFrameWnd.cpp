@@ -517,14 +517,11 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
-  std::optional<LockKeyState> state = QueryLockKeyState();
-  bool bOn = false;
-  if (state) {
-    if (pCmdUI->m_nID == ID_INDICATOR_CAPS) bOn = state->bCapsLock;
-    if (pCmdUI->m_nID == ID_INDICATOR_NUM) bOn = state->bNumLock;
-    if (pCmdUI->m_nID == ID_INDICATOR_SCRL) bOn = state->bScrollLock;
-  }
-  pCmdUI->Enable(bOn ? TRUE : FALSE);
+  // Each pane asks for its own key: the pass runs after every key and click.
+  UINT nVirtKey = VK_SCROLL;
+  if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
+  if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;
+  pCmdUI->Enable(QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE);
 }
 
 // ---- Keys ------------------------------------------------------------------

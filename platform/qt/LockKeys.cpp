@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/core/StandardIds.h"
+
 #if defined(ORLIX_HAVE_X11) && QT_CONFIG(xcb)
 #include <QAbstractNativeEventFilter>
 #include <QtGui/qguiapplication_platform.h>
@@ -74,23 +76,29 @@ bool ScrollLockIsOn(Display* display) {
   return indicator.bDriven ? indicator.bOn : pTracker->on();
 }
 
-std::optional<LockKeyState> QueryX11LockKeyState() {
+std::optional<bool> QueryX11LockKey(UINT nVirtKey) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   Display* display = x11 ? x11->display() : nullptr;
   if (!display) return std::nullopt;
-  LockKeyState state;
-  state.bCapsLock = IndicatorIsOn(display, "Caps Lock");
-  state.bNumLock = IndicatorIsOn(display, "Num Lock");
-  state.bScrollLock = ScrollLockIsOn(display);
-  return state;
+  switch (nVirtKey) {
+    case VK_CAPITAL:
+      return IndicatorIsOn(display, "Caps Lock");
+    case VK_NUMLOCK:
+      return IndicatorIsOn(display, "Num Lock");
+    case VK_SCROLL:
+      return ScrollLockIsOn(display);
+    default:
+      return std::nullopt;
+  }
 }
 #endif
 
 }  // namespace
 
-std::optional<LockKeyState> QueryLockKeyState() {
+std::optional<bool> QueryLockKey(UINT nVirtKey) {
 #ifdef ORLIX_LOCK_KEYS_FROM_X11
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) return QueryX11LockKeyState();
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) return QueryX11LockKey(nVirtKey);
 #endif
+  (void)nVirtKey;
   return std::nullopt;
 }

@@ -4,12 +4,10 @@
 
 #include <optional>
 
-struct LockKeyState {
-  bool bCapsLock = false;
-  bool bNumLock = false;
-  bool bScrollLock = false;
-};
+#include "platform/core/Types.h"
 
-// The real state on an X11 display; nothing where the window system does not
-// tell (the panes then stay blank).
-std::optional<LockKeyState> QueryLockKeyState();
+// Whether the lock key VK_CAPITAL, VK_NUMLOCK or VK_SCROLL is on: the real
+// state on an X11 display; nothing where the window system does not tell
+// (the panes then stay blank) or for another key. Each call asks the window
+// system for that one key only.
+std::optional<bool> QueryLockKey(UINT nVirtKey);

@@ -5,12 +5,13 @@
 #include <QGuiApplication>
 
 #include "PaintingTestApp.h"
+#include "platform/core/StandardIds.h"
 
 namespace {
 
 TEST(LockKeysTest, StateIsKnownOnlyWhereTheWindowSystemTellsIt) {
   EnsureTestApplication();
-  const auto state = QueryLockKeyState();
+  const auto state = QueryLockKey(VK_CAPITAL);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
     EXPECT_TRUE(state.has_value());
   } else {
