@@ -39,7 +39,7 @@ public:
   friend bool operator<(const CString& a, const CString& b) { return a.m_str < b.m_str; }
 
   int Compare(const char* psz) const { return m_str.compare(psz ? psz : ""); }
-  // ASCII case folding, as used for switch names and file-name comparisons.
+  // ASCII case folding only, as used for switch and control class names.
   int CompareNoCase(const char* psz) const;
 
   // Formats like the C library's printf; the text may have any length.
