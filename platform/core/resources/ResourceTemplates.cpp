@@ -1,7 +1,5 @@
 #include "platform/core/resources/ResourceTemplates.h"
 
-#include <cstring>
-
 int CToolBarTemplate::GetImageIndex(int nItem) const {
   if (nItem < 0 || static_cast<std::size_t>(nItem) >= m_items.size() || m_items[static_cast<std::size_t>(nItem)] == 0)
     return -1;
