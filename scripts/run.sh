@@ -4,6 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIX_WITH_QT=ON \
+  -DORLIX_SANITIZE=OFF >/dev/null
 cmake --build "$top/build" -j"$(nproc 2>/dev/null || echo 2)" --target orlix
 exec "$top/build/app/orlix" "$@"
