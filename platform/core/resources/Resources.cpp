@@ -43,8 +43,6 @@ const CResourceModule& AfxGetResourceModule() { return LoadedModule().module; }
 
 CString AfxGetResourceLoadError() { return LoadedModule().strError; }
 
-BOOL AfxLoadString(UINT nID, CString& rString) { return AfxGetResourceModule().LoadString(nID, rString); }
-
 BOOL AfxLoadString(UINT nID, CString& rString, WORD* pLanguage) {
   return AfxGetResourceModule().LoadString(nID, rString, pLanguage);
 }

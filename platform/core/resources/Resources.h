@@ -22,8 +22,8 @@ const CResourceModule& AfxGetResourceModule();
 // Why the registered data could not be read; empty when all was well.
 CString AfxGetResourceLoadError();
 
-BOOL AfxLoadString(UINT nID, CString& rString);
-BOOL AfxLoadString(UINT nID, CString& rString, WORD* pLanguage);
+// *pLanguage, when given, receives the language the string is stored in.
+BOOL AfxLoadString(UINT nID, CString& rString, WORD* pLanguage = nullptr);
 // Splits a command string at its first newline into the status-bar prompt
 // and the tooltip (empty when there is no newline).
 void AfxSplitPrompt(const CString& strFull, CString& rPrompt, CString& rTip);
