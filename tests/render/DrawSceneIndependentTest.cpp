@@ -18,7 +18,7 @@
 
 #include "render/DrawScene.h"
 #include "render/Navigation.h"
-#include "render/RecordingSurface.h"
+#include "tests/render/RecordingSurface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/core/StandardIds.h"
 #include "render/DrawScene.h"
-#include "render/RecordingSurface.h"
+#include "tests/render/RecordingSurface.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/core/StandardIds.h"
 #include "render/DrawScene.h"
 #include "render/Navigation.h"
-#include "render/RecordingSurface.h"
+#include "tests/render/RecordingSurface.h"
 #include "res/resource.h"
 
 namespace {

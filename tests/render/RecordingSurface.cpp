@@ -1,4 +1,4 @@
-#include "render/RecordingSurface.h"
+#include "tests/render/RecordingSurface.h"
 
 std::ostream& operator<<(std::ostream& os, const SurfaceCall& call) {
   static const char* const kNames[] = {"SetMapMode", "GetClientRect", "SetWindowExt",
