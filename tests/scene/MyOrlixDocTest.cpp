@@ -11,15 +11,6 @@
 
 namespace {
 
-const std::vector<CPoint3D> kCorners = {
-    {0, 10, 20}, {0, 0, 20}, {10, 0, 20}, {10, 10, 20}, {5, 15, 20}};
-
-std::vector<CPoint3D> Outline() {
-  std::vector<CPoint3D> points = kCorners;
-  points.push_back(kCorners[0]);
-  return points;
-}
-
 void ExpectNewScene(const CMyOrlixDoc& doc) {
   EXPECT_EQ(doc.m_eye, CPoint3D(0, 0, 0));
   EXPECT_EQ(doc.m_fSpare1, 0.0f);
@@ -28,7 +19,7 @@ void ExpectNewScene(const CMyOrlixDoc& doc) {
   const float depths[] = {0, 30, 50};
   for (int i = 0; i < CMyOrlixDoc::kShapeCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(PointsOf(doc.m_shapes[i]), Outline());
+    EXPECT_EQ(PointsOf(doc.m_shapes[i]), HouseOutline());
     EXPECT_EQ(doc.m_shapes[i].m_offset, CPoint3D(0, 0, depths[i]));
   }
 }
@@ -105,7 +96,7 @@ TEST(MyOrlixDoc, NewGoesOnAfterAFailedAllocation) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, c.message);
 
-    std::vector<CPoint3D> shape0 = kCorners;
+    std::vector<CPoint3D> shape0 = kHouseCorners;
     if (c.nLostCorner >= 0) shape0.erase(shape0.begin() + c.nLostCorner);
     if (c.bClosed) shape0.push_back(shape0.front());
     EXPECT_EQ(PointsOf(doc.m_shapes[0]), shape0);
@@ -148,7 +139,7 @@ TEST(MyOrlixDoc, SavingWritesNothingAndOpeningReadsNothing) {
     ASSERT_EQ(doc.OnOpenDocument(path.c_str()), TRUE);
     EXPECT_EQ(doc.m_eye, CPoint3D(1, -1, 3));
     EXPECT_EQ(doc.m_fScale, 12.0f);
-    for (const CPlacedPolygon& shape : doc.m_shapes) EXPECT_EQ(PointsOf(shape), Outline());
+    for (const CPlacedPolygon& shape : doc.m_shapes) EXPECT_EQ(PointsOf(shape), HouseOutline());
     EXPECT_FALSE(doc.IsModified());
   }
   EXPECT_TRUE(boxes.boxes.empty());

@@ -13,9 +13,6 @@
 
 namespace {
 
-const std::vector<CPoint3D> kCorners = {
-    {0, 10, 20}, {0, 0, 20}, {10, 0, 20}, {10, 10, 20}, {5, 15, 20}};
-
 std::vector<CPoint3D> Numbered(int n) {
   std::vector<CPoint3D> points;
   for (int i = 0; i < n; ++i) points.emplace_back(static_cast<float>(i), 100.0f + i, -1.0f * i);
@@ -54,12 +51,10 @@ TEST(Polygon, SetSizeKeepsTheLeadingPointsWhenGrowingAndShrinking) {
 
 TEST(Polygon, FiveCornersAndCloseGiveSixPointsEndingWithTheFirst) {
   CPolygon polygon;
-  for (const CPoint3D& p : kCorners) ASSERT_EQ(polygon.AddPoint(p), TRUE);
+  for (const CPoint3D& p : kHouseCorners) ASSERT_EQ(polygon.AddPoint(p), TRUE);
   EXPECT_EQ(polygon.IsClosed(), FALSE);
   ASSERT_EQ(polygon.Close(), TRUE);
-  std::vector<CPoint3D> expected = kCorners;
-  expected.push_back(kCorners[0]);
-  EXPECT_EQ(PointsOf(polygon), expected);
+  EXPECT_EQ(PointsOf(polygon), HouseOutline());
   EXPECT_EQ(polygon.IsClosed(), TRUE);
   EXPECT_EQ(polygon.Close(), TRUE);
   EXPECT_EQ(polygon.m_nPoints, 6);

@@ -1,4 +1,5 @@
-// Comparing points bit for bit, and reading a polygon's points out.
+// Comparing points bit for bit, reading a polygon's points out, and the
+// house outline of the scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,17 @@ inline std::vector<CPoint3D> PointsOf(const CPolygon& polygon) {
   EXPECT_EQ(polygon.m_pPoints == nullptr, polygon.m_nPoints == 0) << "null block exactly when empty";
   return polygon.m_nPoints > 0 ? std::vector<CPoint3D>(polygon.m_pPoints, polygon.m_pPoints + polygon.m_nPoints)
                                : std::vector<CPoint3D>();
+}
+
+// The front of the house that New builds: its five corners, and the closed
+// outline that repeats the first.
+inline const std::vector<CPoint3D> kHouseCorners = {
+    {0, 10, 20}, {0, 0, 20}, {10, 0, 20}, {10, 10, 20}, {5, 15, 20}};
+
+inline std::vector<CPoint3D> HouseOutline() {
+  std::vector<CPoint3D> points = kHouseCorners;
+  points.push_back(kHouseCorners[0]);
+  return points;
 }
 
 inline void Fill(CPolygon& polygon, const std::vector<CPoint3D>& points) {
