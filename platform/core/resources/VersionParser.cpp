@@ -70,6 +70,18 @@ BOOL ReadStringTable(CByteReader& reader, const CVersionNode& table, CVersionStr
   return !reader.HasFailed();
 }
 
+BOOL ReadStringFileInfo(CByteReader& reader, const CVersionNode& info, std::vector<CVersionStringTable>& rTables) {
+  while (!reader.HasFailed() && reader.GetOffset() < info.nEnd) {
+    CVersionNode table;
+    CVersionStringTable stringTable;
+    if (!ReadNodeHeader(reader, info.nEnd, table) || !ReadStringTable(reader, table, stringTable))
+      return FALSE;
+    rTables.push_back(std::move(stringTable));
+    SeekNextSibling(reader, table);
+  }
+  return !reader.HasFailed();
+}
+
 BOOL ReadVarFileInfo(CByteReader& reader, const CVersionNode& info, std::vector<CVersionTranslation>& rTranslations) {
   while (!reader.HasFailed() && reader.GetOffset() < info.nEnd) {
     CVersionNode node;
@@ -125,20 +137,10 @@ BOOL AfxParseVersionInfo(const BYTE* pData, std::size_t nSize, CVersionInfo& rVe
     CVersionNode child;
     if (!ReadNodeHeader(reader, root.nEnd, child))
       break;
-    if (child.strKey == "StringFileInfo") {
-      while (!reader.HasFailed() && reader.GetOffset() < child.nEnd) {
-        CVersionNode table;
-        if (!ReadNodeHeader(reader, child.nEnd, table))
-          break;
-        CVersionStringTable stringTable;
-        if (!ReadStringTable(reader, table, stringTable))
-          break;
-        version.m_stringTables.push_back(std::move(stringTable));
-        SeekNextSibling(reader, table);
-      }
-    } else if (child.strKey == "VarFileInfo") {
+    if (child.strKey == "StringFileInfo")
+      ReadStringFileInfo(reader, child, version.m_stringTables);
+    else if (child.strKey == "VarFileInfo")
       ReadVarFileInfo(reader, child, version.m_translations);
-    }
     SeekNextSibling(reader, child);
   }
   if (reader.HasFailed())
