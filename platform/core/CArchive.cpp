@@ -5,7 +5,9 @@ UINT CArchive::Read(void* lpBuf, UINT nMax) {
     m_bFailed = TRUE;
     return 0;
   }
-  return m_pFile->Read(lpBuf, nMax);
+  const UINT nRead = m_pFile->Read(lpBuf, nMax);
+  if (m_pFile->HasFailed()) m_bFailed = TRUE;
+  return nRead;
 }
 
 void CArchive::Write(const void* lpBuf, UINT nCount) {

@@ -33,6 +33,8 @@ public:
   BOOL IsOpen() const { return m_fd >= 0; }
   const CString& GetFilePath() const { return m_strFileName; }
   const CString& GetErrorText() const { return m_strError; }
+  // Something since Open failed; GetErrorText says what.
+  BOOL HasFailed() const { return !m_strError.IsEmpty(); }
 
 private:
   BOOL Fail(const char* pszWhat, int nErrno);

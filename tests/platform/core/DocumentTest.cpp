@@ -127,3 +127,22 @@ TEST(Document, SaveAsAsksTheHostAndCancelChangesNothing) {
   ASSERT_EQ(host.recent.size(), 1u);
   AfxSetDocumentHost(pOld);
 }
+
+TEST(Document, AReadErrorFailsTheArchive) {
+  // A regular file whose first byte cannot be read: the read fails, it does
+  // not just end.
+  CFile file;
+  ASSERT_TRUE(file.Open("/proc/self/mem", CFile::modeRead));
+  CArchive ar(&file, CArchive::load);
+  char byte = 0;
+  EXPECT_EQ(ar.Read(&byte, 1), 0u);
+  EXPECT_TRUE(ar.HasFailed());
+
+  TempDir dir;
+  std::string path = dir.write("empty", "");
+  CFile empty;
+  ASSERT_TRUE(empty.Open(path.c_str(), CFile::modeRead));
+  CArchive atEnd(&empty, CArchive::load);
+  EXPECT_EQ(atEnd.Read(&byte, 1), 0u);
+  EXPECT_FALSE(atEnd.HasFailed());
+}
