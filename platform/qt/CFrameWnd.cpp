@@ -28,6 +28,7 @@
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
+#include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/ResourceIcons.h"
 #include "platform/qt/WindowBridge.h"
 
@@ -501,7 +502,9 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
   CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-  if (pBar == nullptr) {
+  // Print preview hides the bars for its own toolbar and puts them back as
+  // they were when it closes; until then they stay hidden.
+  if (pBar == nullptr || orlix::qt::PrintPreviewMode::Of(*this) != nullptr) {
     pCmdUI->Enable(FALSE);
     return;
   }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <unordered_map>
 
+#include "platform/core/CCmdUI.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/FrameHelp.h"
 #include "platform/qt/WindowBridge.h"
@@ -268,7 +269,14 @@ LRESULT CWnd::Default() {
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
-  return OnCmdMsg(LOWORD(static_cast<DWORD>(wParam)), CN_COMMAND, nullptr, nullptr);
+  const UINT nID = LOWORD(static_cast<DWORD>(wParam));
+  // A command its update handler disables now is not run, wherever it came
+  // from; it counts as handled.
+  CCmdUI state;
+  state.m_nID = nID;
+  state.DoUpdate(this, FALSE);
+  if (!state.m_bEnabled) return TRUE;
+  return OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {

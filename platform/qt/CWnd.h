@@ -92,7 +92,8 @@ public:
 protected:
   // Makes the widget for the window; frames, views and bars make their own.
   virtual QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget);
-  // WM_COMMAND: offers the command along the route. FALSE when nothing handled it.
+  // WM_COMMAND: offers the command along the route, unless its update handler
+  // disables it. FALSE when nothing handled it.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   // Looks the message up in the map and calls its handler; FALSE when the
   // map has no entry.

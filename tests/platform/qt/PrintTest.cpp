@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CMenu.h"
 #include "platform/qt/CStatusBar.h"
 #include "platform/qt/CToolBar.h"
 #include "platform/qt/CView.h"
@@ -184,6 +187,23 @@ protected:
   }
 
   void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+
+  // Opens the menu holding command nID from the menu bar, as a click on its
+  // title does, and gives the item.
+  QAction* OpenMenuOf(UINT nID) {
+    QAction* pItem = m_pFrame->GetMenu()->FindItem(nID, MF_BYCOMMAND);
+    QMenu* pMenu = MenuOf(pItem);
+    if (pMenu == nullptr) return nullptr;
+    qobject_cast<QMenuBar*>(m_pFrame->GetMenu()->m_hMenu)->setActiveAction(pMenu->menuAction());
+    return QTest::qWaitForWindowExposed(pMenu) ? pItem : nullptr;
+  }
+
+  static QMenu* MenuOf(const QAction* pItem) {
+    if (pItem == nullptr) return nullptr;
+    for (QObject* pObject : pItem->associatedObjects())
+      if (auto* pMenu = qobject_cast<QMenu*>(pObject)) return pMenu;
+    return nullptr;
+  }
 
   CRect ClientRect() const {
     CRect rc;
@@ -442,6 +462,41 @@ TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
   EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+}
+
+// Preview hides the frame's bars; View > Toolbar and View > Status Bar are
+// greyed and do nothing until it closes and puts back the bars as they were.
+TEST_F(PrintTest, PreviewKeepsTheBarsHiddenAndRestoresThemAsTheyWere) {
+  QWidget* pToolBar = m_pFrame->m_wndToolBar.m_hWnd;
+  QWidget* pStatusBar = m_pFrame->m_wndStatusBar.m_hWnd;
+  Command(ID_VIEW_TOOLBAR);
+  ASSERT_FALSE(pToolBar->isVisible());
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  for (const UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+    QAction* pItem = OpenMenuOf(nID);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_FALSE(pItem->isEnabled()) << nID;
+    MenuOf(pItem)->close();
+    Command(nID);
+    Command(nID);
+    Command(nID);
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(pToolBar->isVisible());
+  EXPECT_FALSE(pStatusBar->isVisible());
+
+  pMode->Close();
+  QApplication::processEvents();
+  EXPECT_FALSE(pToolBar->isVisible());
+  EXPECT_TRUE(pStatusBar->isVisible());
+  QAction* pItem = OpenMenuOf(ID_VIEW_TOOLBAR);
+  ASSERT_NE(pItem, nullptr);
+  EXPECT_TRUE(pItem->isEnabled());
+  MenuOf(pItem)->close();
+  Command(ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(pToolBar->isVisible());
 }
 
 TEST_F(PrintTest, ClosingTheMainWindowFromPreviewEndsCleanly) {
