@@ -44,6 +44,12 @@ BOOL PreparePrinting(CView& view, CPrintInfo& info) {
 }
 
 void FilePrint(CView& view, BOOL bDirect) {
+  // Print from preview is the preview's Print: it leaves preview first.
+  CFrameWnd* pFrame = view.GetParentFrame();
+  if (PrintPreviewMode* pMode = pFrame != nullptr ? PrintPreviewMode::Of(*pFrame) : nullptr; pMode && !bDirect) {
+    pMode->Print();
+    return;
+  }
   PrinterSetting& setting = PrinterSetting::Shared();
   setting.SetLastOutcome(Outcome::None);
   CPrintInfo info;

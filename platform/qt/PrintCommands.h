@@ -17,7 +17,8 @@ namespace orlix::qt {
 BOOL PreparePrinting(CView& view, CPrintInfo& info);
 
 // CView::OnFilePrint: bDirect for Print Direct. Records how the job ended in
-// the printer setting.
+// the printer setting. Print while the frame is in preview leaves preview and
+// prints from the view, as the preview's Print button does.
 void FilePrint(CView& view, BOOL bDirect);
 
 // CView::OnFilePrintPreview: the view's frame goes into preview mode.

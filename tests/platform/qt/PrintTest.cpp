@@ -464,6 +464,37 @@ TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
   EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
 }
 
+// Ctrl+P and File > Print in preview do what its Print button does.
+TEST_F(PrintTest, PrintFromPreviewLeavesPreviewAndPrintsThroughTheDialog) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Ctrl+P",
+       [this] { QTest::keyClick(PrintPreviewMode::Of(*m_pFrame)->Preview(), Qt::Key_P, Qt::ControlModifier); }},
+      {"File > Print",
+       [this] {
+         QAction* pItem = OpenMenuOf(ID_FILE_PRINT);
+         ASSERT_NE(pItem, nullptr);
+         MenuOf(pItem)->setActiveAction(pItem);
+         QTest::keyClick(MenuOf(pItem), Qt::Key_Return);
+       }},
+  };
+  for (const auto& [name, printFromPreview] : ways) {
+    SCOPED_TRACE(name);
+    QFile::remove(QString::fromStdString(m_pdf));
+    m_nDialogs = 0;
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
+    m_pView->draws.clear();
+    printFromPreview();
+    EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(m_pView->PrintedDraws(), 1);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+    EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+    EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  }
+}
+
 // Preview hides the frame's bars; View > Toolbar and View > Status Bar are
 // greyed and do nothing until it closes and puts back the bars as they were.
 TEST_F(PrintTest, PreviewKeepsTheBarsHiddenAndRestoresThemAsTheyWere) {
