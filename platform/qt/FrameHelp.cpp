@@ -1,6 +1,7 @@
 #include "platform/qt/FrameHelp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "platform/qt/CView.h"
 #include "platform/qt/ContextHelpMode.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/MenuCommands.h"
 #include "platform/qt/PrintPreviewMode.h"
 
 namespace orlix::qt {
@@ -20,6 +22,7 @@ namespace orlix::qt {
 namespace {
 
 constexpr const char* kModeName = "orlixContextHelpMode";
+constexpr int kMaxMenuDepth = 16;
 
 UINT CommandOfAction(const QAction* pAction) {
   const QVariant topic = pAction->property(PrintPreviewMode::kHelpTopicProperty);
@@ -52,7 +55,21 @@ std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
 void ShowHelpContents() { HelpWindow::Shared().ShowContents(); }
 
 void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic) {
-  HelpWindow::Shared().ShowTopic(PrintPreviewMode::Of(frame) != nullptr ? ID_FILE_PRINT_PREVIEW : nFrameTopic);
+  UINT nTopic = PrintPreviewMode::Of(frame) != nullptr ? ID_FILE_PRINT_PREVIEW : nFrameTopic;
+  auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (pMenu != nullptr && FindOwningFrame(pMenu) == &frame) {
+    const QAction* pItem = pMenu->activeAction();
+    const bool bCommand = pItem != nullptr && !pItem->isSeparator() && pItem->menu() == nullptr;
+    const UINT nItem = bCommand ? CommandOfAction(pItem) : 0;
+    if (nItem != 0) nTopic = nItem;
+    // The open menus would keep their grab over the help window.
+    for (int i = 0; i < kMaxMenuDepth; ++i) {
+      QWidget* pPopup = QApplication::activePopupWidget();
+      if (pPopup == nullptr) break;
+      pPopup->close();
+    }
+  }
+  HelpWindow::Shared().ShowTopic(nTopic);
 }
 
 std::optional<UINT> FrameHelpTopicAt(const CFrameWnd& /*frame*/, UINT nFrameTopic, QWidget* pWidget,

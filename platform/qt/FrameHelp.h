@@ -19,7 +19,8 @@ class ContextHelpMode;
 
 // Help Topics and the fall-back help command.
 void ShowHelpContents();
-// F1: the frame's print preview, or else the frame itself (its topic is
+// F1: the item highlighted in an open menu of the frame (the menus close),
+// else the frame's print preview, or else the frame itself (its topic is
 // nFrameTopic, the number it was loaded from).
 void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic);
 // Shift+F1: turns on the frame's context-help mode; the status bar shows the

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/StandardIds.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
 #include "platform/qt/MenuCommands.h"
@@ -75,7 +77,8 @@ private:
 
   static bool TranslateKey(QObject* pWatched, QKeyEvent* pKey) {
     // The accelerators are the frame's, not a modal dialog's or an open menu's.
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return false;
+    if (QApplication::activeModalWidget() != nullptr) return false;
+    if (QWidget* pPopup = QApplication::activePopupWidget()) return TranslateMenuKey(pWatched, pPopup, pKey);
     CFrameWnd* pFrame = FindOwningFrame(pWatched);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
     UINT nVirtKey = VirtualKeyFromQtKey(*pKey);
@@ -83,6 +86,17 @@ private:
     Qt::KeyboardModifiers mods = pKey->modifiers();
     return pFrame->TranslateAccelerator(nVirtKey, (mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,
                                         (mods & Qt::AltModifier) != 0) != FALSE;
+  }
+
+  // In an open menu of a frame only F1 is the frame's: help, whose context is
+  // the highlighted item.
+  static bool TranslateMenuKey(QObject* pWatched, QWidget* pPopup, QKeyEvent* pKey) {
+    if (pWatched != pPopup || qobject_cast<QMenu*>(pPopup) == nullptr) return false;
+    if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
+    CFrameWnd* pFrame = FindOwningFrame(pPopup);
+    if (pFrame == nullptr || !IsFrame(pFrame)) return false;
+    pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
+    return true;
   }
 };
 

@@ -591,4 +591,41 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   }
 }
 
+// F1 in an open menu asks about its highlighted item and closes the menus;
+// with nothing highlighted, or no menu open, it asks about the frame or its
+// preview.
+TEST_F(PrintTest, F1InAnOpenMenuOpensTheHighlightedItemsTopic) {
+  struct Case {
+    bool bPreview;
+    UINT nMenuOf;  // 0: no menu open
+    bool bHighlight;
+    const char* topic;
+  };
+  const Case cases[] = {
+      {false, ID_FILE_PRINT, true, "57607"},    {false, ID_VIEW_STATUS_BAR, true, "59393"},
+      {false, ID_VIEW_STATUS_BAR, false, "128"}, {false, 0, false, "128"},
+      {true, ID_FILE_PRINT, true, "57607"},     {true, 0, false, "57609"},
+  };
+  HelpWindow& help = HelpWindow::Shared();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMenuOf << (c.bHighlight ? " highlighted" : "")
+                                    << (c.bPreview ? " in preview" : ""));
+    if (c.bPreview && PrintPreviewMode::Of(*m_pFrame) == nullptr) Command(ID_FILE_PRINT_PREVIEW);
+    help.close();
+    QWidget* pTarget = c.bPreview ? PrintPreviewMode::Of(*m_pFrame)->Preview() : m_pView->m_hWnd;
+    if (c.nMenuOf != 0) {
+      QAction* pItem = OpenMenuOf(c.nMenuOf);
+      ASSERT_NE(pItem, nullptr);
+      QMenu* pMenu = MenuOf(pItem);
+      pMenu->setActiveAction(c.bHighlight ? pItem : nullptr);
+      pTarget = pMenu;
+    }
+    QTest::keyClick(pTarget, Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentTopic(), c.topic);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  EXPECT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
+}
+
 }  // namespace
