@@ -2,80 +2,19 @@
 // keys and clicks a user would give, and judged by the pixels on screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "tests/e2e/harness/AppUnderTest.h"
+#include "tests/e2e/PictureE2E.h"
 #include "tests/e2e/harness/Chrome.h"
-#include "tests/e2e/harness/Picture.h"
 
 namespace {
 
-using e2e::AppUnderTest;
 using e2e::Eye;
 using e2e::Image;
 using e2e::Millis;
+using e2e::PictureE2E;
 using e2e::Rect;
 using e2e::Rgb;
-
-// ORLIX_E2E_PROGRAM and ORLIX_E2E_TITLE let the harness run against another
-// program with the same window, e.g. the benchmark's bare Qt frame;
-// ORLIX_E2E_KEEP_SCREENSHOTS keeps every checked screenshot in artifacts/.
-std::string envOr(const char* name, const std::string& fallback) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0' ? v : fallback;
-}
-
-class PictureE2E : public ::testing::Test {
-protected:
-  void SetUp() override {
-    const std::string program = envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
-    const std::string reason = AppUnderTest::missingPrerequisite(program);
-    if (!reason.empty()) GTEST_SKIP() << reason;
-    std::string error;
-    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error);
-    ASSERT_NE(m_app, nullptr) << error;
-  }
-
-  // Waits until the view shows exactly the picture for `eye` and returns the
-  // view's rectangle in the window; records a failure (with a screenshot) if
-  // it does not appear in time.
-  Rect expectPicture(const Eye& eye, const std::string& step) {
-    Rect view;
-    e2e::PictureMatch match;
-    Image last;
-    const bool seen = m_app->waitForWindowImage(
-        [&](const Image& image) {
-          auto found = e2e::findView(image);
-          if (!found) {
-            match = {false, "no view found in the window"};
-            return false;
-          }
-          view = *found;
-          match = e2e::matchPicture(image, view, e2e::expectedSegments(eye, view.width, view.height));
-          return match.ok;
-        },
-        Millis(8000), last);
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    if (std::getenv("ORLIX_E2E_KEEP_SCREENSHOTS") != nullptr)
-      m_app->saveArtifacts(name + "-" + std::to_string(++m_shots), last);
-    if (!seen) {
-      ADD_FAILURE() << step << ": the view (" << view.left << "," << view.top << " " << view.width << "x"
-                    << view.height << ") does not show the expected picture: " << match.why
-                    << "\nscreenshot: " << m_app->saveArtifacts(name, last) << "\nprogram output:\n"
-                    << m_app->programLog();
-    }
-    return view;
-  }
-
-  void focusView(const Rect& view) {
-    ASSERT_TRUE(m_app->focus(view.left + view.width * 3 / 4, view.top + view.height * 3 / 4));
-  }
-
-  std::unique_ptr<AppUnderTest> m_app;
-  int m_shots = 0;
-};
 
 TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
   const Rect view = expectPicture(Eye{}, "at start");

@@ -104,6 +104,19 @@ Image AppUnderTest::grabWindow() const {
   return r ? m_reader->grab(*r) : Image();
 }
 
+std::optional<Rect> AppUnderTest::windowRect() const { return m_reader->windowRect(m_window); }
+
+std::vector<Rect> AppUnderTest::otherWindowRects() const {
+  std::vector<Rect> rects = m_reader->topLevelRects();
+  const auto main = windowRect();
+  std::erase_if(rects, [&](const Rect& r) {
+    return main && r.left == main->left && r.top == main->top && r.width == main->width && r.height == main->height;
+  });
+  return rects;
+}
+
+Image AppUnderTest::grabScreen(const Rect& r) const { return m_reader->grab(r); }
+
 bool AppUnderTest::pressKeys(const std::string& keys) {
   std::vector<std::string> args{"key", "--delay", "20"};
   std::istringstream words(keys);
@@ -124,6 +137,25 @@ bool AppUnderTest::click(int x, int y) {
   CommandResult move = xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y)});
   CommandResult click = xdotool({"click", "1"});
   return move.finished && move.status == 0 && click.finished && click.status == 0;
+}
+
+bool AppUnderTest::clickOnScreen(int x, int y) {
+  CommandResult r = xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+  return r.finished && r.status == 0;
+}
+
+bool AppUnderTest::drag(int fromX, int fromY, int toX, int toY) {
+  // Toolkits start a drag only after the pointer has moved a few pixels with
+  // the button down, and follow it by its motion events: one per step.
+  constexpr int kSteps = 10;
+  std::vector<std::string> args{"mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"};
+  for (int i = 1; i <= kSteps; ++i) {
+    args.insert(args.end(), {"sleep", "0.03", "mousemove", std::to_string(fromX + (toX - fromX) * i / kSteps),
+                             std::to_string(fromY + (toY - fromY) * i / kSteps)});
+  }
+  args.insert(args.end(), {"sleep", "0.03", "mouseup", "1"});
+  CommandResult r = xdotool(args);
+  return r.finished && r.status == 0;
 }
 
 bool AppUnderTest::waitForWindowImage(const std::function<bool(const Image&)>& accept, Millis timeout,

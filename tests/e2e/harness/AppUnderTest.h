@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/harness/Image.h"
 #include "tests/e2e/harness/Process.h"
@@ -42,10 +43,21 @@ public:
 
   // A screenshot of the main window (empty if it is gone).
   Image grabWindow() const;
+  // The main window's rectangle on the screen, if it is mapped.
+  std::optional<Rect> windowRect() const;
+  // The other mapped top-level windows (floating bars, menus, tips) on the screen.
+  std::vector<Rect> otherWindowRects() const;
+  // The pixels of a rectangle of the screen.
+  Image grabScreen(const Rect& r) const;
   // Presses keys through the X test extension, e.g. "r", "ctrl+z l l".
   bool pressKeys(const std::string& keys);
   // Clicks the left button at a point given relative to the main window.
   bool click(int x, int y);
+  // Clicks the left button at a point of the screen.
+  bool clickOnScreen(int x, int y);
+  // Presses the left button at one point of the screen, moves the pointer in
+  // steps to another and releases it there, as a hand drags.
+  bool drag(int fromX, int fromY, int toX, int toY);
   // Moves the pointer into the window and gives it the keyboard focus.
   bool focus(int x, int y);
 

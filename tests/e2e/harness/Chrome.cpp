@@ -1,5 +1,8 @@
 #include "tests/e2e/harness/Chrome.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace e2e {
 
 namespace {
@@ -42,6 +45,24 @@ std::vector<Rect> marksInBand(const Image& window, const Rect& band) {
   for (auto [left, right] : runs(cols, 3))
     if (right - left >= 4) marks.push_back({left, band.top, right - left, band.height});
   return marks;
+}
+
+std::vector<Rect> marksInColumn(const Image& window, const Rect& strip) {
+  std::vector<bool> rows(size_t(window.height()));
+  for (int y = strip.top; y < strip.bottom(); ++y)
+    for (int x = strip.left; x < strip.right() && !rows[size_t(y)]; ++x) rows[size_t(y)] = nearBlack(window.at(x, y));
+  std::vector<Rect> marks;
+  for (auto [top, bottom] : runs(rows, 3))
+    if (bottom - top >= 4) marks.push_back({strip.left, top, strip.width, bottom - top});
+  return marks;
+}
+
+std::optional<int> gripColumn(const Image& window, const Rect& band, int firstMarkLeft) {
+  // The grip's dots stand out from the bar's face, whatever its shading.
+  for (int x = 1; x < std::min(firstMarkLeft, window.width()); ++x)
+    for (int y = band.top; y < band.bottom(); ++y)
+      if (std::abs(window.at(x, y).luminance() - window.at(0, y).luminance()) >= 40) return x;
+  return std::nullopt;
 }
 
 std::optional<std::vector<Rect>> movementButtons(const Image& window, const Rect& view) {

@@ -16,6 +16,14 @@ std::vector<Rect> markBands(const Image& window, const Rect& view);
 // one per button image in a toolbar band.
 std::vector<Rect> marksInBand(const Image& window, const Rect& band);
 
+// Clusters of near-black marks in a vertical strip, top to bottom: one per
+// button image of a bar docked at a side.
+std::vector<Rect> marksInColumn(const Image& window, const Rect& strip);
+
+// The first column of a horizontal bar's grip: the dots between the frame's
+// edge and the bar's first button image, which lies at firstMarkLeft.
+std::optional<int> gripColumn(const Image& window, const Rect& band, int firstMarkLeft);
+
 // The buttons of the movement toolbar, which is the second band (under the
 // menu bar); nothing when the layout does not look like that.
 std::optional<std::vector<Rect>> movementButtons(const Image& window, const Rect& view);

@@ -71,6 +71,19 @@ unsigned long ScreenReader::findWindow(const std::string& titlePart) const {
   return found;
 }
 
+std::vector<Rect> ScreenReader::topLevelRects() const {
+  std::vector<Rect> rects;
+  if (m_display == nullptr) return rects;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return rects;
+  for (unsigned i = 0; i < count; ++i)
+    if (auto r = windowRect(children[i])) rects.push_back(*r);
+  if (children != nullptr) XFree(children);
+  return rects;
+}
+
 Image ScreenReader::grab(const Rect& r) const {
   if (m_display == nullptr) return {};
   Screen* screen = DefaultScreenOfDisplay(m_display);

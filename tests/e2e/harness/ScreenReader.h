@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/harness/Image.h"
 
@@ -23,6 +24,8 @@ public:
   std::optional<Rect> windowRect(unsigned long window) const;
   // A mapped top-level window whose title contains titlePart, or 0.
   unsigned long findWindow(const std::string& titlePart) const;
+  // The screen rectangles of the mapped top-level windows, bottom to top.
+  std::vector<Rect> topLevelRects() const;
   // The pixels of r (clipped to the screen).
   Image grab(const Rect& r) const;
 
