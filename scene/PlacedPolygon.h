@@ -3,10 +3,12 @@
 
 #include "scene/Polygon.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"  // the base's destructor is not virtual
 class CPlacedPolygon : public CPolygon {
 public:
   CPlacedPolygon() = default;
-  ~CPlacedPolygon() override = default;
+  virtual ~CPlacedPolygon() = default;
 
   CPlacedPolygon(const CPlacedPolygon&) = delete;
   // The polygon's points, then the offset.
@@ -17,3 +19,4 @@ public:
 
   CPoint3D m_offset;
 };
+#pragma GCC diagnostic pop

@@ -6,11 +6,15 @@
 #include "platform/core/Types.h"
 #include "scene/Point3D.h"
 
+// Translate is the one virtual operation; the destructor is made virtual by
+// CPlacedPolygon, and nothing deletes a polygon through a CPolygon pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class CPolygon {
 public:
   CPolygon() = default;
   virtual void Translate(float dx, float dy, float dz);
-  virtual ~CPolygon();
+  ~CPolygon();
 
   CPolygon(const CPolygon&) = delete;
   // Copies the other's points into this polygon's own block. If the block
@@ -33,3 +37,4 @@ public:
   int m_nPoints = 0;
   CPoint3D* m_pPoints = nullptr;  // null exactly when m_nPoints is 0
 };
+#pragma GCC diagnostic pop
