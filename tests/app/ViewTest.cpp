@@ -83,3 +83,34 @@ TEST_F(ViewTest, ResizeRedrawsForTheNewClientSize) {
   ExpectEveryPointDrawn(image, 401, 301);
   EXPECT_TRUE(IsDark(image, 100, 150));
 }
+
+// A key press is passed on to default processing after it moves the eye, once
+// whatever its repeat count; a movement command is handled and goes no further.
+TEST_F(ViewTest, KeysArePassedOnAndMovementCommandsAreNot) {
+  struct Case {
+    UINT nMessage;
+    UINT nCode;
+    CPoint3D eye;
+    int nDefaults;
+  } cases[] = {
+      {WM_KEYDOWN, 'R', {0, 0, 1}, 1},           {WM_KEYDOWN, VK_F11, {0, 0, 1}, 1},
+      {WM_KEYDOWN, 'S', {0, 0, 0}, 1},           {WM_KEYDOWN, '0', {0, 0, 0}, 1},
+      {WM_KEYDOWN, 'Q', {-1, 1, 0}, 1},          {WM_COMMAND, ID_MOVE_LEFT, {-1, 0, 0}, 0},
+      {WM_COMMAND, ID_MOVE_UP, {0, 1, 0}, 0},    {WM_COMMAND, ID_MOVE_RIGHT, {1, 0, 0}, 0},
+      {WM_COMMAND, ID_MOVE_DOWN, {0, -1, 0}, 0}, {WM_COMMAND, ID_MOVE_FORWARD, {0, 0, 1}, 0},
+      {WM_COMMAND, ID_MOVE_BACK, {0, 0, -1}, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(m_pDoc->OnNewDocument());
+    int nDefaults = 0;
+    const LPARAM lRepeatFive = 5 | (0x13 << 16);
+    m_pView->DispatchMessage(c.nMessage, c.nCode, c.nMessage == WM_KEYDOWN ? lRepeatFive : 0,
+                             [&] { ++nDefaults; });
+    const CPoint3D& eye = m_pDoc->m_eye;
+    EXPECT_EQ(nDefaults, c.nDefaults) << c.nMessage << " " << c.nCode;
+    EXPECT_TRUE(eye.x == c.eye.x && eye.y == c.eye.y && eye.z == c.eye.z)
+        << c.nCode << ": eye " << eye.x << "," << eye.y << "," << eye.z;
+    EXPECT_EQ(m_pDoc->m_fScale, 10.0f);
+    EXPECT_FALSE(m_pDoc->IsModified());
+  }
+}
