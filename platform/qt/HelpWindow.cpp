@@ -1,5 +1,7 @@
 #include "platform/qt/HelpWindow.h"
 
+#include "platform/qt/CWinApp.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
@@ -23,7 +25,8 @@ HelpWindow& HelpWindow::Shared() {
 
 HelpWindow::HelpWindow(const QUrl& book, QWidget* parent) : QWidget(parent, Qt::Window), m_book(book) {
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(tr("Orlix Help"));
+  const QString appName = QString::fromUtf8(AfxGetAppName());
+  setWindowTitle(appName.isEmpty() ? tr("Help") : tr("%1 Help").arg(appName));
   resize(520, 600);
 
   auto* pContents = new QToolButton(this);

@@ -1,5 +1,7 @@
 #include "platform/qt/PrinterSetting.h"
 
+#include "platform/qt/CWinApp.h"
+
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -48,7 +50,7 @@ QPrinter& PrinterSetting::Printer() {
   if (!m_pPrinter) {
     m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_pPrinter->setFullPage(false);
-    m_pPrinter->setDocName(QStringLiteral("Orlix"));
+    m_pPrinter->setDocName(QString::fromUtf8(AfxGetAppName()));
   }
   return *m_pPrinter;
 }
