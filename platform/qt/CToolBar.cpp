@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QStyleOptionSizeGrip>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <QWindow>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
@@ -51,6 +53,17 @@ protected:
       }
     }
     return WindowBridge::eventFilter(pWatched, pEvent);
+  }
+
+  // A floating bar's window never takes the keyboard focus, so a click on
+  // its buttons leaves the keys going to the frame's view. QToolBar resets
+  // the window's flags whenever it floats or is dragged, and shows it again
+  // afterwards, so the flag is set on every show.
+  void showEvent(QShowEvent* pEvent) override {
+    if (isWindow()) {
+      if (QWindow* pWindow = windowHandle()) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    }
+    WindowBridge::showEvent(pEvent);
   }
 
   void changeEvent(QEvent* pEvent) override {

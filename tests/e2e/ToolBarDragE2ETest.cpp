@@ -137,7 +137,7 @@ TEST_F(ToolBarDragE2E, MainToolbarDraggedToTheLeftEdgeDocksThereAsAColumn) {
       << "the left strip does not hold the main toolbar's images: " << m_app->saveArtifacts("left-strip", image);
 }
 
-TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsStillWork) {
+TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsWorkWithoutTakingTheKeys) {
   ASSERT_NO_FATAL_FAILURE(readStartLayout());
   const auto bar = floatMovementBar();
   ASSERT_TRUE(bar.has_value());
@@ -148,6 +148,9 @@ TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsStillWork
   const Rect down = buttons.front();
   ASSERT_TRUE(m_app->clickOnScreen(bar->left + down.left + down.width / 2, bar->top + down.top + down.height / 2));
   expectPicture(Eye{0, -1, 0, 10}, "after clicking the floating bar's first button (Down)");
+  // The click leaves the keyboard with the view.
+  ASSERT_TRUE(m_app->pressKeys("r"));
+  expectPicture(Eye{0, -1, 1, 10}, "after R following a click on the floating bar");
 }
 
 TEST_F(ToolBarDragE2E, ClosingTheFloatingBarHidesItAndViewToolbarLeavesItHidden) {
