@@ -55,9 +55,17 @@ QPrinter& PrinterSetting::Printer() {
   return *m_pPrinter;
 }
 
-bool PrinterSetting::RunPrintDialog(QWidget* pParent) { return m_runPrintDialog(Printer(), pParent); }
+bool PrinterSetting::RunPrintDialog(QWidget* pParent) {
+  if (!m_runPrintDialog(Printer(), pParent)) return false;
+  m_bDialogChoice = true;
+  return true;
+}
 
-bool PrinterSetting::RunSetupDialog(QWidget* pParent) { return m_runSetupDialog(Printer(), pParent); }
+bool PrinterSetting::RunSetupDialog(QWidget* pParent) {
+  if (!m_runSetupDialog(Printer(), pParent)) return false;
+  m_bDialogChoice = true;
+  return true;
+}
 
 void PrinterSetting::SetPrintDialogRunner(DialogRunner runner) {
   m_runPrintDialog = runner ? std::move(runner) : DialogRunner(ExecPrintDialog);
@@ -77,11 +85,14 @@ QString PrinterSetting::PrepareDirectJob(const QString& printerName) {
     printer.setPrinterName(printerName);
     return QString();
   }
-  // Print Setup may have chosen printing to a file.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) return QString();
-  if (!printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    return QString();
+  // A fresh printer already names one of the system's printers, default or
+  // not: only a dialog's choice counts as the user's.
+  if (m_bDialogChoice) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) return QString();
+    if (!printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      return QString();
+    }
   }
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull())

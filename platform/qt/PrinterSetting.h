@@ -39,10 +39,16 @@ public:
   void SetSetupDialogRunner(DialogRunner runner);
 
   // Points Printer() at the target of a job without a dialog: the printer
-  // named, or else the one the setting holds (the system's default unless
-  // Print Setup chose another). Returns the message for the user when there
-  // is no such printer, an empty string when the job can go.
+  // named, or else the one a dialog chose in this run, or else the system's
+  // default. Returns the message for the user when there is no such
+  // printer, an empty string when the job can go.
   QString PrepareDirectJob(const QString& printerName);
+
+  // Whether Print or Print Setup was accepted in this run, so that the
+  // printer the setting names is the user's choice; ForgetDialogChoice
+  // goes back to the system's default.
+  bool HasDialogChoice() const { return m_bDialogChoice; }
+  void ForgetDialogChoice() { m_bDialogChoice = false; }
 
   // The printer the command line names for its direct job; empty for the
   // default one.
@@ -58,6 +64,7 @@ private:
   DialogRunner m_runSetupDialog;
   QString m_commandLinePrinter;
   Outcome m_lastOutcome = Outcome::None;
+  bool m_bDialogChoice = false;
 };
 
 }  // namespace orlix::qt

@@ -23,7 +23,7 @@ protected:
     if (missing.empty()) missing = e2e::PrivateCups::missingPrerequisite();
     if (!missing.empty()) GTEST_SKIP() << "no real print system here: " << missing;
     std::string error;
-    m_cups = e2e::PrivateCups::start(error);
+    m_cups = e2e::PrivateCups::start(error, m_bDefaultPrinter);
     ASSERT_NE(m_cups, nullptr) << error;
     m_server = e2e::XServer::start(m_dir.file("xvfb.log"), 800, 600, error);
     ASSERT_TRUE(m_server.has_value()) << error;
@@ -58,6 +58,7 @@ protected:
 
   std::string ProgramLog() const { return TempDir::read(m_dir.file("program.log")); }
 
+  bool m_bDefaultPrinter = true;  // whether the private queue is the system's default
   TempDir m_dir;
   std::unique_ptr<e2e::PrivateCups> m_cups;
   std::optional<e2e::XServer> m_server;
@@ -108,6 +109,25 @@ TEST_F(PrintSwitchE2ETest, APrinterThatRefusesTheJobEndsWithAFailure) {
   ASSERT_TRUE(status.has_value()) << ProgramLog();
   EXPECT_NE(*status, 0) << ProgramLog();
   EXPECT_NE(ProgramLog().find(e2e::PrivateCups::kQueue), std::string::npos) << ProgramLog();
+  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+}
+
+// A queue that is not the default: Qt's fresh printer names it all the
+// same, but /p means the system's default printer, and there is none.
+class PrintSwitchWithoutDefaultE2ETest : public PrintSwitchE2ETest {
+protected:
+  PrintSwitchWithoutDefaultE2ETest() { m_bDefaultPrinter = false; }
+};
+
+TEST_F(PrintSwitchWithoutDefaultE2ETest, SlashPSaysThereIsNoDefaultPrinterAndPrintsNothing) {
+  const e2e::CommandResult lpstat = e2e::runCommand({"lpstat", "-d"}, m_env, Millis(20000));
+  ASSERT_EQ(lpstat.output.find(e2e::PrivateCups::kQueue), std::string::npos) << lpstat.output;
+  ASSERT_EQ(e2e::runCommand({"lpstat", "-p", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
+  const std::optional<int> status = Run({"/p", m_document});
+  ASSERT_TRUE(status.has_value()) << ProgramLog();
+  EXPECT_NE(*status, 0) << ProgramLog();
+  EXPECT_NE(ProgramLog().find("No default printer"), std::string::npos) << ProgramLog();
+  EXPECT_FALSE(m_bMainWindowShown);
   EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
 }
 

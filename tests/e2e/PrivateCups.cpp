@@ -44,13 +44,13 @@ std::string PrivateCups::missingPrerequisite() {
   return "";
 }
 
-std::unique_ptr<PrivateCups> PrivateCups::start(std::string& error) {
+std::unique_ptr<PrivateCups> PrivateCups::start(std::string& error, bool bMakeDefault) {
   std::unique_ptr<PrivateCups> cups(new PrivateCups());
-  if (!cups->configure(error)) return nullptr;
+  if (!cups->configure(error, bMakeDefault)) return nullptr;
   return cups;
 }
 
-bool PrivateCups::configure(std::string& error) {
+bool PrivateCups::configure(std::string& error, bool bMakeDefault) {
   const std::string root = m_dir.path();
   // The scheduler runs filters as an unprivileged user: they must reach the spool.
   ::chmod(root.c_str(), 0755);
@@ -103,7 +103,7 @@ bool PrivateCups::configure(std::string& error) {
     if (attempt > 0) std::this_thread::sleep_for(Millis(500));
     bAdded = runCommand({"lpadmin", "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName, "-P", kPpd}, env,
                         Millis(20000)).status == 0 &&
-             runCommand({"lpadmin", "-d", kQueue}, env, Millis(20000)).status == 0;
+             (!bMakeDefault || runCommand({"lpadmin", "-d", kQueue}, env, Millis(20000)).status == 0);
   }
   if (!bAdded) {
     error = "lpadmin could not add the PDF printer: " + log();

@@ -21,9 +21,9 @@ public:
   // Why a private print system cannot run here, or an empty string.
   static std::string missingPrerequisite();
 
-  // Starts the scheduler and adds the printer, made the default one. On
-  // failure returns null and fills error.
-  static std::unique_ptr<PrivateCups> start(std::string& error);
+  // Starts the scheduler and adds the printer, made the default one unless
+  // bMakeDefault is false. On failure returns null and fills error.
+  static std::unique_ptr<PrivateCups> start(std::string& error, bool bMakeDefault = true);
   ~PrivateCups();
   PrivateCups(const PrivateCups&) = delete;
   PrivateCups& operator=(const PrivateCups&) = delete;
@@ -39,7 +39,7 @@ public:
 
 private:
   PrivateCups() = default;
-  bool configure(std::string& error);
+  bool configure(std::string& error, bool bMakeDefault);
 
   TempDir m_dir;
   std::string m_socket;

@@ -166,6 +166,7 @@ protected:
     setting.Printer().setOutputFileName(QString());
     setting.Printer().setPrinterName(QString());
     setting.SetCommandLinePrinter(QString());
+    setting.ForgetDialogChoice();
     setting.SetPrintDialogRunner([this](QPrinter& printer, QWidget*) {
       ++m_nDialogs;
       if (!m_bAcceptDialog) return false;
@@ -344,17 +345,33 @@ TEST_F(PrintTest, CancelledDialogPrintsNothingAndChangesNothing) {
   EXPECT_EQ(QApplication::focusWidget(), pFocus);
 }
 
-TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheSharedSetting) {
-  // Print Setup chose printing to a file; Print Direct goes there at once.
-  QPrinter& printer = PrinterSetting::Shared().Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(m_pdf));
-  Command(ID_FILE_PRINT_DIRECT);
-  EXPECT_EQ(m_nDialogs, 0);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
-  EXPECT_EQ(m_pView->PrintedDraws(), 1);
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
-  EXPECT_EQ(CCmdTarget::GetCurrentCommandID(), 0u);
+// What an accepted Print or Print Setup chose, here printing to a file, is
+// where Print Direct goes, at once.
+TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheChoiceOfAnAcceptedDialog) {
+  PrinterSetting::Shared().SetSetupDialogRunner([this](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(m_pdf));
+    return true;
+  });
+  const std::pair<const char*, std::function<void()>> dialogs[] = {
+      {"Print", [this] { Command(ID_FILE_PRINT); }},
+      {"Print Setup", [this] { orlix::qt::FilePrintSetup(m_pFrame->m_hWnd); }},
+  };
+  for (const auto& [name, choose] : dialogs) {
+    SCOPED_TRACE(name);
+    PrinterSetting::Shared().ForgetDialogChoice();
+    choose();
+    EXPECT_TRUE(PrinterSetting::Shared().HasDialogChoice());
+    QFile::remove(QString::fromStdString(m_pdf));
+    m_nDialogs = 0;
+    m_pView->draws.clear();
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(m_nDialogs, 0);
+    EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    EXPECT_EQ(m_pView->PrintedDraws(), 1);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+    EXPECT_EQ(CCmdTarget::GetCurrentCommandID(), 0u);
+  }
 }
 
 TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
@@ -373,6 +390,21 @@ TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
   ASSERT_EQ(boxes.boxes.size(), 2u);
   EXPECT_NE(boxes.boxes[1].text.str().find("No default printer"), std::string::npos);
   EXPECT_EQ(m_pView->nBegin, 0);
+
+  // A target the setting holds without a dialog having chosen it (a fresh
+  // printer names whichever printer it finds first) is not the default: a
+  // cancelled dialog chooses nothing either.
+  m_bAcceptDialog = false;
+  Command(ID_FILE_PRINT);
+  QPrinter& printer = PrinterSetting::Shared().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(m_pdf));
+  Command(ID_FILE_PRINT_DIRECT);
+  ASSERT_EQ(boxes.boxes.size(), 3u);
+  EXPECT_NE(boxes.boxes[2].text.str().find("No default printer"), std::string::npos);
+  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Failed);
+  EXPECT_EQ(m_pView->nBegin, 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
 }
 
 // Print Setup is the system's dialog over the shared printer, with the
