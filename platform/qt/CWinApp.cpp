@@ -190,6 +190,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       if (rCmdInfo.m_strFileName.IsEmpty()) {
         std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
         bFailed = TRUE;
+      } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
+        // /pt means the named printer, never the default one.
+        std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
+                     AfxGetAppName());
+        bFailed = TRUE;
       } else if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || !PrintFromCommandLine(rCmdInfo)) {
         bFailed = TRUE;
       }

@@ -87,11 +87,16 @@ TEST_F(PrintSwitchE2ETest, SlashPtPrintsOnThePrinterNamed) {
 }
 
 // No message box waits on this path: the reason goes to standard error.
-TEST_F(PrintSwitchE2ETest, AnUnknownPrinterOrFileEndsWithAFailureAndPrintsNothing) {
+// /pt without a printer's name does not fall back on the default one.
+TEST_F(PrintSwitchE2ETest, AnUnknownOrMissingPrinterOrFileEndsWithAFailureAndPrintsNothing) {
   const std::optional<int> unknownPrinter = Run({"/pt", m_document, "NoSuchOrlixPrinter"});
   ASSERT_TRUE(unknownPrinter.has_value()) << ProgramLog();
   EXPECT_NE(*unknownPrinter, 0);
   EXPECT_NE(ProgramLog().find("NoSuchOrlixPrinter"), std::string::npos) << ProgramLog();
+  const std::optional<int> unnamedPrinter = Run({"/pt", m_document});
+  ASSERT_TRUE(unnamedPrinter.has_value()) << ProgramLog();
+  EXPECT_EQ(*unnamedPrinter, 1);
+  EXPECT_NE(ProgramLog().find("no printer named"), std::string::npos) << ProgramLog();
   const std::optional<int> missingFile = Run({"/p", m_dir.file("missing.orx")});
   ASSERT_TRUE(missingFile.has_value()) << ProgramLog();
   EXPECT_NE(*missingFile, 0);

@@ -169,6 +169,7 @@ TEST_F(ProgramStartTest, PrintSwitchFailuresEndAtOnceWithTheReasonOnStandardErro
     std::string reason;
   } cases[] = {
       {{"/pt", scene, "NoSuchOrlixPrinter"}, "NoSuchOrlixPrinter"},
+      {{"/pt", scene}, "no printer named"},
       {{"/p", scene}, "printer"},
       {{"/p", dir.file("missing")}, "missing"},
   };
