@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -16,6 +17,32 @@ const char* DescribeType(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
   if (S_ISSOCK(mode)) return "It is a socket, not a regular file.";
   return "It is not a regular file.";
+}
+
+// The folder part of a path: "." when it has none.
+CString FolderOf(const CString& path) {
+  int slash = path.ReverseFind('/');
+  if (slash == 0) return "/";
+  if (slash > 0) return path.Left(slash);
+  return ".";
+}
+
+// Follows a chain of symbolic links from name to the name they finally lead
+// to, which need not exist: a dangling link names the file that writing
+// through it would create. Returns 0 or an errno.
+int ResolveLinks(const CString& name, CString& target) {
+  target = name;
+  for (int nHops = 0;; ++nHops) {
+    struct stat st {};
+    if (::lstat(target, &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    if (nHops == 40) return ELOOP;  // the kernel's own limit
+    std::vector<char> buf(PATH_MAX);
+    ssize_t n = ::readlink(target, buf.data(), buf.size());
+    if (n < 0) return errno;
+    if (static_cast<size_t>(n) >= buf.size()) return ENAMETOOLONG;
+    CString link(buf.data(), static_cast<int>(n));
+    target = (link.IsEmpty() || link[0] != '/') ? FolderOf(target) + "/" + link : link;
+  }
 }
 
 }  // namespace
@@ -62,25 +89,27 @@ BOOL CFile::OpenForReading() {
 }
 
 BOOL CFile::OpenForCreating() {
+  if (int err = ResolveLinks(m_strFileName, m_strTargetName)) return Fail("", err);
   struct stat st {};
   mode_t mode = 0666;
-  bool exists = ::stat(m_strFileName, &st) == 0;
+  bool exists = ::stat(m_strTargetName, &st) == 0;
   if (exists) {
     if (!S_ISREG(st.st_mode)) return Fail(DescribeType(st.st_mode), 0);
-    if (::access(m_strFileName, W_OK) != 0) return Fail("", errno);
+    if (::access(m_strTargetName, W_OK) != 0) return Fail("", errno);
     mode = st.st_mode & 07777;
   }
-  CString dir = ".";
-  int slash = m_strFileName.ReverseFind('/');
-  if (slash == 0) dir = "/";
-  else if (slash > 0) dir = m_strFileName.Left(slash);
-  CString name = m_strFileName.Mid(slash + 1);
-  if (name.IsEmpty()) return Fail("It is a folder, not a file.", 0);
+  if (m_strTargetName.Mid(m_strTargetName.ReverseFind('/') + 1).IsEmpty())
+    return Fail("It is a folder, not a file.", 0);
 
-  CString templ = dir + "/." + name + ".XXXXXX";
+  // A short fixed name: the target's own name may be as long as a name can be.
+  CString templ = FolderOf(m_strTargetName) + "/.orlix-XXXXXX";
   std::vector<char> buf(templ.GetString(), templ.GetString() + templ.GetLength() + 1);
   int fd = ::mkstemp(buf.data());
-  if (fd < 0) return Fail("", errno);
+  if (fd < 0) {
+    int err = errno;
+    if (exists && (err == EACCES || err == EPERM || err == EROFS)) return OpenInPlace(m_strTargetName);
+    return Fail("", err);
+  }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   if (!exists) {
     mode_t mask = ::umask(0);
@@ -90,6 +119,34 @@ BOOL CFile::OpenForCreating() {
   ::fchmod(fd, mode);
   m_fd = fd;
   m_strTempName = buf.data();
+  return TRUE;
+}
+
+// Without a temporary file a failed save cannot keep the old contents, but a
+// file the user may write is still better saved than refused.
+BOOL CFile::OpenInPlace(const CString& target) {
+  // O_NOFOLLOW and O_NONBLOCK: the name may have changed into a link or a FIFO
+  // since it was looked at.
+  int fd = ::open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail("", errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail("", err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Fail(DescribeType(st.st_mode), 0);
+  }
+  if (::ftruncate(fd, 0) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail("", err);
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  m_fd = fd;
   return TRUE;
 }
 
@@ -123,13 +180,13 @@ BOOL CFile::Write(const void* lpBuf, UINT nCount) {
 BOOL CFile::Close() {
   if (m_fd < 0) return TRUE;
   BOOL ok = TRUE;
-  if (!m_strTempName.IsEmpty()) {
+  if (m_nMode & modeCreate) {
     if (::fsync(m_fd) != 0) ok = Fail("", errno);
   }
   if (::close(m_fd) != 0 && ok) ok = Fail("", errno);
   m_fd = -1;
   if (!m_strTempName.IsEmpty()) {
-    if (ok && ::rename(m_strTempName, m_strFileName) != 0) ok = Fail("", errno);
+    if (ok && ::rename(m_strTempName, m_strTargetName) != 0) ok = Fail("", errno);
     if (!ok) ::unlink(m_strTempName);
     m_strTempName.Empty();
   }

@@ -2,6 +2,9 @@
 // folder, a FIFO, a device) without blocking on it. A file opened with
 // modeCreate is written to a temporary file beside it and only replaces the
 // named file when Close succeeds, so a failed save leaves the old file intact.
+// A name that is a symbolic link is saved to the file the link leads to, so the
+// link stays. Where no temporary file may be made (a folder the user cannot
+// write to) an existing file the user may write is overwritten in place.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -40,10 +43,12 @@ private:
   BOOL Fail(const char* pszWhat, int nErrno);
   BOOL OpenForReading();
   BOOL OpenForCreating();
+  BOOL OpenInPlace(const CString& target);
 
   int m_fd = -1;
   UINT m_nMode = 0;
   CString m_strFileName;
-  CString m_strTempName;  // the temporary file of a created file
+  CString m_strTargetName;  // what a created file replaces: the name, links followed
+  CString m_strTempName;    // the temporary file of a created file
   CString m_strError;
 };

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <set>
+
 #include "platform/core/CDocument.h"
 #include "platform/core/DocumentHost.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -31,6 +34,12 @@ struct FileCase {
   const char* name;
   std::string (*make)(const TempDir&);
 };
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
 
 }  // namespace
 
@@ -100,6 +109,85 @@ TEST(Document, FailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(doc.OnSaveDocument("/dev/null"));
   EXPECT_EQ(boxes.boxes.size(), 3u);
   EXPECT_EQ(doc.nStores, 0);
+}
+
+TEST(Document, SavingThroughALinkWritesWhatItLeadsToAndKeepsTheLink) {
+  struct LinkCase {
+    const char* name;
+    const char* target;  // what the link named "doc" in folder "links" holds
+    bool bTargetExists;
+  };
+  const LinkCase cases[] = {
+      {"absolute", "", true},  // filled in with the target's full path
+      {"relative, in another folder", "../files/scene", true},
+      {"chain of two", "second", true},
+      {"dangling", "../files/scene", false},
+  };
+  for (const LinkCase& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("links"));
+    std::filesystem::create_directory(dir.file("files"));
+    std::string target = dir.file("files/scene");
+    if (c.bTargetExists) dir.write("files/scene", "old");
+    std::string link = dir.file("links/doc");
+    std::string first = *c.target ? c.target : target.c_str();
+    ASSERT_EQ(::symlink(first.c_str(), link.c_str()), 0) << c.name;
+    if (first == "second") {
+      ASSERT_EQ(::symlink(target.c_str(), dir.file("links/second").c_str()), 0);
+    }
+
+    CProbeDocument doc;
+    doc.payload = "saved";
+    ASSERT_TRUE(doc.DoSave(link.c_str())) << c.name;
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0) << c.name;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.name;
+    EXPECT_EQ(TempDir::read(target), "saved") << c.name;
+    EXPECT_EQ(doc.GetPathName(), link.c_str()) << c.name;
+    EXPECT_EQ(NamesIn(dir.file("files")), std::set<std::string>{"scene"}) << c.name;
+    std::set<std::string> links = NamesIn(dir.file("links"));
+    links.erase("second");
+    EXPECT_EQ(links, std::set<std::string>{"doc"}) << c.name;
+  }
+}
+
+TEST(Document, SaveTakesANameAsLongAsTheSystemAllows) {
+  TempDir dir;
+  std::string path = dir.file(std::string(255, 'n'));
+  CProbeDocument doc;
+  doc.payload = "first";
+  ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+  doc.payload = "second";
+  ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+  EXPECT_EQ(TempDir::read(path), "second");
+  EXPECT_EQ(NamesIn(dir.path()).size(), 1u);
+}
+
+TEST(Document, AWritableFileInAFolderThatIsNotIsSavedInPlace) {
+  // Root writes into any folder, so the folder would not stop it.
+  if (::geteuid() == 0) GTEST_SKIP() << "root is not held back by folder permissions";
+  TempDir dir;
+  std::string folder = dir.file("locked");
+  std::filesystem::create_directory(folder);
+  std::string path = dir.write("locked/scene", "the old and longer contents");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+  RecordingMessageBox boxes;
+  CProbeDocument doc;
+  doc.payload = "new";
+  EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
+  EXPECT_EQ(TempDir::read(path), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  // A file that is not there yet cannot be made in such a folder.
+  std::string fresh = folder + "/fresh";
+  EXPECT_FALSE(doc.OnSaveDocument(fresh.c_str()));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.Find(fresh.c_str()), -1) << boxes.boxes[0].text.GetString();
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"scene"});
 }
 
 TEST(Document, SaveAsAsksTheHostAndCancelChangesNothing) {
