@@ -9,6 +9,7 @@
 #include "platform/core/DocumentHost.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ TEST(Document, OpenRefusesWhatIsNotAReadableRegularFileWithoutTouchingContents) 
        }},
   };
   for (const FileCase& c : cases) {
-    if (std::string(c.name) == "unreadable" && ::geteuid() == 0) continue;  // root reads anything
     TempDir dir;
     std::string path = c.make(dir);
+    UnprivilegedUser user(dir.path());  // root would read anything
+    ASSERT_TRUE(user.active());
     RecordingMessageBox boxes;
     CProbeDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(path.c_str())) << c.name;
@@ -164,14 +166,14 @@ TEST(Document, SaveTakesANameAsLongAsTheSystemAllows) {
 }
 
 TEST(Document, AWritableFileInAFolderThatIsNotIsSavedInPlace) {
-  // Root writes into any folder, so the folder would not stop it.
-  if (::geteuid() == 0) GTEST_SKIP() << "root is not held back by folder permissions";
   TempDir dir;
   std::string folder = dir.file("locked");
   std::filesystem::create_directory(folder);
   std::string path = dir.write("locked/scene", "the old and longer contents");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  UnprivilegedUser user(dir.path());  // root writes into any folder
+  ASSERT_TRUE(user.active());
 
   RecordingMessageBox boxes;
   CProbeDocument doc;
