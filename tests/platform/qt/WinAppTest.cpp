@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ protected:
   void SetUp() override {
     EnsureTestApplication();
     g_created.clear();
+    // The store finds its file under XDG_CONFIG_HOME; QSettings of its own,
+    // as StoredRecentFiles uses it, under the path set here.
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.path()));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config.path()));
     app = std::make_unique<CProbeApp>();
@@ -99,6 +104,10 @@ protected:
     app->CloseAllDocuments(TRUE);
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (oldConfigHome)
+      qputenv("XDG_CONFIG_HOME", *oldConfigHome);
+    else
+      qunsetenv("XDG_CONFIG_HOME");
   }
 
   // What InitInstance does up to the command line.
@@ -132,6 +141,7 @@ protected:
   TempDir config;
   TempDir files;
   std::unique_ptr<CProbeApp> app;
+  std::optional<QByteArray> oldConfigHome;
 };
 
 using Names = std::vector<std::string>;
