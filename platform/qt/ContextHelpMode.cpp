@@ -76,16 +76,28 @@ std::optional<UINT> ContextHelpMode::ActionCommandAt(QWidget* pWidget, const QPo
 bool ContextHelpMode::eventFilter(QObject* pWatched, QEvent* pEvent) {
   switch (pEvent->type()) {
     case QEvent::ApplicationDeactivate:
+    case QEvent::WindowBlocked:  // a modal window came up
       Leave();
       return false;
+    case QEvent::ShortcutOverride:
+      // Esc is the mode's, not a shortcut's (the print preview's Close).
+      if (static_cast<QKeyEvent*>(pEvent)->key() != Qt::Key_Escape || QApplication::activeModalWidget() != nullptr ||
+          QApplication::activePopupWidget() != nullptr)
+        return false;
+      pEvent->accept();
+      return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-      if (pWatched->isWidgetType()) return OnMouse(static_cast<QWidget*>(pWatched), pEvent);
-      return false;
     case QEvent::KeyPress:
-      if (pWatched->isWidgetType()) return OnKey(static_cast<QWidget*>(pWatched), pEvent);
-      return false;
+      if (!pWatched->isWidgetType()) return false;
+      // The input is a modal window's: the mode ends and lets it through.
+      if (QApplication::activeModalWidget() != nullptr) {
+        Leave();
+        return false;
+      }
+      if (pEvent->type() == QEvent::KeyPress) return OnKey(static_cast<QWidget*>(pWatched), pEvent);
+      return OnMouse(static_cast<QWidget*>(pWatched), pEvent);
     default:
       return false;
   }

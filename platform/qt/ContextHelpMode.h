@@ -1,7 +1,7 @@
 // Context-help mode: the help cursor is shown and the next click on a
 // button, a menu item or a window asks for that object's help topic instead
-// of acting. Esc, or the program losing the focus to another one, leaves the
-// mode without a topic.
+// of acting. Esc, a modal window coming up, or the program losing the focus
+// to another one, leaves the mode without a topic.
 #pragma once
 
 #include <functional>

@@ -102,4 +102,10 @@ void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic) {
   if (ContextHelpMode* pMode = FrameContextHelpMode(frame, nFrameTopic)) pMode->Enter();
 }
 
+void EndContextHelp(CFrameWnd& frame) {
+  QMainWindow* pWindow = frame.GetMainWindow();
+  if (pWindow == nullptr) return;
+  if (auto* pMode = pWindow->findChild<ContextHelpMode*>(QString::fromLatin1(kModeName))) pMode->Leave();
+}
+
 }  // namespace orlix::qt

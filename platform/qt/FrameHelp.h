@@ -26,6 +26,9 @@ void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic);
 // Shift+F1: turns on the frame's context-help mode; the status bar shows the
 // help-mode prompt until a click or Esc ends it.
 void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic);
+// Ends the frame's context-help mode if it waits, as a command key does
+// before its command runs.
+void EndContextHelp(CFrameWnd& frame);
 // The frame's context-help mode, made on first use; null without a window.
 ContextHelpMode* FrameContextHelpMode(CFrameWnd& frame, UINT nFrameTopic);
 

@@ -13,6 +13,7 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
+#include "platform/qt/FrameHelp.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/VirtualKeys.h"
 
@@ -84,8 +85,21 @@ private:
     UINT nVirtKey = VirtualKeyFromQtKey(*pKey);
     if (nVirtKey == 0) return false;
     Qt::KeyboardModifiers mods = pKey->modifiers();
+    // Context help would take the click meant for the command's windows.
+    if (IsAccelerator(*pFrame, nVirtKey, mods)) EndContextHelp(*pFrame);
     return pFrame->TranslateAccelerator(nVirtKey, (mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,
                                         (mods & Qt::AltModifier) != 0) != FALSE;
+  }
+
+  // Matched as TranslateAccelerator matches, without sending the command.
+  static bool IsAccelerator(const CFrameWnd& frame, UINT nVirtKey, Qt::KeyboardModifiers mods) {
+    const int fMods = ((mods & Qt::ShiftModifier) != 0 ? FSHIFT : 0) |
+                      ((mods & Qt::ControlModifier) != 0 ? FCONTROL : 0) | ((mods & Qt::AltModifier) != 0 ? FALT : 0);
+    const std::vector<CAccelEntry>& entries = frame.GetAccelerators().m_entries;
+    return std::any_of(entries.begin(), entries.end(), [&](const CAccelEntry& entry) {
+      return (entry.m_fFlags & FVIRTKEY) != 0 && entry.m_nKey == nVirtKey &&
+             (entry.m_fFlags & (FSHIFT | FCONTROL | FALT)) == fMods;
+    });
   }
 
   // In an open menu of a frame only F1 is the frame's: help, whose context is
@@ -95,6 +109,7 @@ private:
     if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
     CFrameWnd* pFrame = FindOwningFrame(pPopup);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
+    EndContextHelp(*pFrame);
     pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
     return true;
   }

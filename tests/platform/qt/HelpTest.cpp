@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -186,6 +188,32 @@ TEST_F(ContextHelpFixture, EnterInAMenuChoosesTheHighlightedItem) {
   QTest::keyClick(m_pFile, Qt::Key_Return);
   EXPECT_EQ(m_chosen, std::vector<UINT>{ID_FILE_NEW});
   EXPECT_EQ(m_nTriggered, 0);
+}
+
+// A dialog opened while the mode waits ends it; entered while a dialog is
+// up, the mode still lets the dialog have its clicks and keys.
+TEST_F(ContextHelpFixture, AModalWindowEndsTheModeAndGetsItsInput) {
+  QDialog dialog(&m_window);
+  auto* pCancel = new QPushButton("Cancel", &dialog);
+  QSignalSpy clicked(pCancel, &QPushButton::clicked);
+  m_mode.Enter();
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  QTest::mouseClick(pCancel, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 1);
+
+  m_mode.Enter();
+  QTest::mouseClick(pCancel, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 2);
+  EXPECT_FALSE(m_mode.IsActive());
+  m_mode.Enter();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_TRUE(m_chosen.empty());
 }
 
 TEST_F(ContextHelpFixture, LosingTheFocusToAnotherProgramLeavesTheMode) {

@@ -623,6 +623,38 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   }
 }
 
+// A key that is a command ends context help before the command runs, so the
+// print dialog's clicks are its own.
+TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
+  bool bModeAtDialog = true;
+  PrinterSetting::Shared().SetPrintDialogRunner([&](QPrinter&, QWidget*) {
+    ++m_nDialogs;
+    bModeAtDialog = ContextHelpMode::AnyActive();
+    return false;
+  });
+  Command(ID_CONTEXT_HELP);
+  ASSERT_TRUE(ContextHelpMode::AnyActive());
+  QTest::keyClick(m_pView->m_hWnd, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(m_nDialogs, 1);
+  EXPECT_FALSE(bModeAtDialog);
+  EXPECT_FALSE(ContextHelpMode::AnyActive());
+
+  // F1 in an open menu is the frame's help command.
+  Command(ID_CONTEXT_HELP);
+  QAction* pItem = OpenMenuOf(ID_FILE_PRINT);
+  ASSERT_NE(pItem, nullptr);
+  MenuOf(pItem)->setActiveAction(pItem);
+  QTest::keyClick(MenuOf(pItem), Qt::Key_F1);
+  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), "57607");
+  // Keys that are no command leave the mode waiting.
+  Command(ID_CONTEXT_HELP);
+  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Shift);
+  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(ContextHelpMode::AnyActive());
+  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
+}
+
 // F1 in an open menu asks about its highlighted item and closes the menus;
 // with nothing highlighted, or no menu open, it asks about the frame or its
 // preview.
