@@ -412,6 +412,8 @@ void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
   auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
   if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
+  // Print preview hides the status bar; its own line shows the message.
+  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString::fromUtf8(lpszText));
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
@@ -432,10 +434,18 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 void CFrameWnd::ShowIdleMessage() {
   m_nIDTracking = 0;
   // While context help waits for its click, its prompt is the idle text.
-  SetMessageText(orlix::qt::ContextHelpMode::AnyActive() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
+  if (orlix::qt::ContextHelpMode::AnyActive()) {
+    SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    return;
+  }
+  SetMessageText(AFX_IDS_IDLEMESSAGE);
+  // Print preview's idle text is its own (the page).
+  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString());
 }
 
 void CFrameWnd::OnMenuSelect(UINT nID) {
+  // Context help's prompt stays until its click, whatever is highlighted.
+  if (orlix::qt::ContextHelpMode::AnyActive()) return;
   CString strPrompt;
   if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
   if (strPrompt.IsEmpty()) {

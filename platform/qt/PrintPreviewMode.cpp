@@ -147,15 +147,26 @@ void PrintPreviewMode::UpdateButtons() {
   Action("next")->setEnabled(nPage < nPages);
   Action("prev")->setEnabled(nPage > 1);
   m_idlePrompt = tr("Page %1").arg(nPage);
-  m_pPrompt->setText(m_idlePrompt);
+  ShowPrompt(QString());
+}
+
+void PrintPreviewMode::SetMessage(const QString& message) {
+  m_message = message;
+  ShowPrompt(QString());
+}
+
+void PrintPreviewMode::ShowPrompt(const QString& tip) {
+  if (!m_message.isEmpty())
+    m_pPrompt->setText(m_message);
+  else
+    m_pPrompt->setText(tip.isEmpty() ? m_idlePrompt : tip);
 }
 
 bool PrintPreviewMode::event(QEvent* pEvent) {
   // Button prompts show in the preview's own line while the frame's status
   // bar is hidden.
   if (pEvent->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(pEvent)->tip();
-    m_pPrompt->setText(tip.isEmpty() ? m_idlePrompt : tip);
+    ShowPrompt(static_cast<QStatusTipEvent*>(pEvent)->tip());
     pEvent->accept();
     return true;
   }

@@ -45,6 +45,10 @@ public:
   QToolBar* ToolBar() const { return m_pToolBar; }
   QAction* Action(const char* name) const;
   QString Prompt() const;
+  // The frame's message for the prompt line while the preview hides the
+  // status bar; it goes before the buttons' prompts. Empty gives the line
+  // back to the page number and the prompts.
+  void SetMessage(const QString& message);
   int PageCount() const;
 
 protected:
@@ -54,6 +58,7 @@ private:
   PrintPreviewMode(CFrameWnd& frame, CView& view);
   void PaintPages(QPrinter* pPrinter);
   void UpdateButtons();
+  void ShowPrompt(const QString& tip);
   void Restore();
 
   CFrameWnd& m_frame;
@@ -65,6 +70,7 @@ private:
   QPrintPreviewWidget* m_pPreview = nullptr;
   QLabel* m_pPrompt = nullptr;
   QString m_idlePrompt;
+  QString m_message;
   bool m_bClosed = false;
 };
 

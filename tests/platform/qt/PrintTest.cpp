@@ -623,6 +623,59 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   }
 }
 
+// While context help waits, its prompt fills the message line that is shown
+// (the status bar's, or the preview's own) whatever is hovered or
+// highlighted; when it ends the line's own text returns.
+TEST_F(PrintTest, ContextHelpPromptStaysInTheShownMessageLineUntilTheModeEnds) {
+  CString strHelpMode;
+  CString strIdle;
+  ASSERT_TRUE(AfxLoadString(AFX_IDS_HELPMODEMESSAGE, strHelpMode));
+  ASSERT_TRUE(AfxLoadString(AFX_IDS_IDLEMESSAGE, strIdle));
+  const std::string helpMode = strHelpMode.GetString();
+  CToolBar& toolBar = m_pFrame->m_wndToolBar;
+  toolBar.SetBarStyle(toolBar.GetBarStyle() | CBRS_FLYBY);
+  auto hover = [](QWidget* pButton, bool bEnter) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(pButton->mapToGlobal(QPoint(2, 2))));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(pButton, bEnter ? static_cast<QEvent*>(&enter) : &leave);
+  };
+  for (const bool bPreview : {false, true}) {
+    SCOPED_TRACE(bPreview ? "in preview" : "in the frame");
+    if (bPreview) Command(ID_FILE_PRINT_PREVIEW);
+    PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+    auto line = [&] {
+      return pMode != nullptr ? pMode->Prompt().toStdString() : std::string(m_pFrame->m_wndStatusBar.GetPaneText(0));
+    };
+    const std::string own = bPreview ? "Page 1" : strIdle.GetString();
+    QWidget* pButton =
+        bPreview ? pMode->ToolBar()->widgetForAction(pMode->Action("close")) : toolBar.GetButtonWidget(2);
+    QWidget* pKeys = bPreview ? static_cast<QWidget*>(pMode->Preview()) : m_pView->m_hWnd;
+    ASSERT_EQ(line(), own);
+
+    Command(ID_CONTEXT_HELP);
+    EXPECT_EQ(line(), helpMode);
+    hover(pButton, true);
+    EXPECT_EQ(line(), helpMode);
+    hover(pButton, false);
+    QAction* pItem = OpenMenuOf(ID_FILE_PRINT);
+    ASSERT_NE(pItem, nullptr);
+    MenuOf(pItem)->setActiveAction(pItem);
+    EXPECT_EQ(line(), helpMode);
+    MenuOf(pItem)->close();
+    EXPECT_EQ(line(), helpMode);
+    QTest::keyClick(pKeys, Qt::Key_Escape);
+    EXPECT_FALSE(ContextHelpMode::AnyActive());
+    EXPECT_EQ(line(), own);
+    EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), pMode);  // Esc was the mode's
+
+    // Out of the mode the button's prompt shows while it is hovered.
+    hover(pButton, true);
+    EXPECT_NE(line(), own);
+    hover(pButton, false);
+    EXPECT_EQ(line(), own);
+  }
+}
+
 // A key that is a command ends context help before the command runs, so the
 // print dialog's clicks are its own.
 TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
