@@ -14,6 +14,7 @@
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
 #include "platform/qt/FrameHelp.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/VirtualKeys.h"
 
@@ -38,7 +39,8 @@ public:
         return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
       case QEvent::Hide:
         if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
-            pWidget != nullptr && pWidget->isWindow() && pWidget->windowModality() != Qt::NonModal)
+            pWidget != nullptr && pWidget->isWindow() &&
+            (pWidget->windowModality() != Qt::NonModal || qobject_cast<HelpWindow*>(pWidget) != nullptr))
           ReactivateAfterModal(pWidget);
         break;
       case QEvent::KeyRelease:
@@ -58,10 +60,11 @@ private:
     for (CFrameWnd* pFrame : Frames()) pFrame->ScheduleIdleUpdate();
   }
 
-  // A closed modal box leaves no window active unless a window manager steps
-  // in; without one the frame's keys would go to no widget, and the menu bar
-  // would keep the focus it takes for keyboard navigation. So the frame the
-  // box belonged to becomes active again, with its focus where it was.
+  // A closed modal box, or the help window, leaves no window active unless a
+  // window manager steps in; without one the frame's keys would go to no
+  // widget, and the menu bar would keep the focus it takes for keyboard
+  // navigation. So the frame the window belonged to (or the first one)
+  // becomes active again, with its focus where it was.
   static void ReactivateAfterModal(QWidget* pModal) {
     CFrameWnd* pOwner = FindOwningFrame(pModal->parentWidget());
     QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsFrame(pOwner) ? pOwner->m_hWnd : nullptr;

@@ -708,6 +708,26 @@ TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
 }
 
+// Without a window manager nothing is active once the help window closes;
+// the frame is made active again, so the preview's Esc still works.
+TEST_F(PrintTest, PreviewEscWorksAfterTheHelpWindowCloses) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  QTest::keyClick(pMode->Preview(), Qt::Key_F1);
+  HelpWindow& help = HelpWindow::Shared();
+  ASSERT_TRUE(help.isVisible());
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &help);
+  QTest::keyClick(&help, Qt::Key_Escape);
+  ASSERT_FALSE(help.isVisible());
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), m_pFrame->m_hWnd);
+  // As the window system sends it: to the main window, wherever its focus is.
+  QTest::keyClick(m_pFrame->m_hWnd->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+}
+
 // F1 in an open menu asks about its highlighted item and closes the menus;
 // with nothing highlighted, or no menu open, it asks about the frame or its
 // preview.
