@@ -1,15 +1,19 @@
 #include "platform/qt/HelpWindow.h"
 
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/CWnd.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orlix::qt {
 
@@ -103,7 +107,36 @@ void HelpWindow::Open(const QString& anchor) {
   if (anchor.isEmpty()) m_pBrowser->scrollToAnchor(QStringLiteral("contents"));
 }
 
+QRect HelpWindow::PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
+  const QSize fitted = size.boundedTo(screen.size());
+  const int xMax = screen.right() + 1 - fitted.width();
+  int x = owner.right() + 1;
+  if (x > xMax) x = owner.left() - fitted.width() >= screen.left() ? owner.left() - fitted.width() : xMax;
+  x = std::clamp(x, screen.left(), xMax);
+  const int y = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - fitted.height());
+  return QRect(QPoint(x, y), fitted);
+}
+
+void HelpWindow::PlaceBesideMainWindow() {
+  // Without a window manager a new window would open at the screen's corner,
+  // over the main window's menu bar and toolbars.
+  const CWnd* pMainWnd = AfxGetMainWnd();
+  QWidget* pOwner = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
+  if (pOwner == nullptr || !pOwner->isVisible()) pOwner = QApplication::activeWindow();
+  if (pOwner == nullptr || pOwner == this || !pOwner->isVisible()) return;
+  const QScreen* pScreen = pOwner->screen();
+  if (pScreen == nullptr) return;
+  const QSize decoration = frameGeometry().size() - size();
+  const QRect place = PlaceBeside(pOwner->frameGeometry(), size() + decoration, pScreen->availableGeometry());
+  resize(place.size() - decoration);
+  move(place.topLeft());
+}
+
 void HelpWindow::Present() {
+  if (!m_bPlaced) {
+    m_bPlaced = true;
+    PlaceBesideMainWindow();
+  }
   show();
   raise();
   activateWindow();

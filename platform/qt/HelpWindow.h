@@ -3,6 +3,7 @@
 // number of the command, window or bar they describe.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -31,6 +32,11 @@ public:
   // opens the contents instead.
   void ShowTopic(UINT nID);
 
+  // Where the window of the given size first goes beside the owner window:
+  // to its right if it fits on the screen, else to its left, else as far
+  // right as fits; top-aligned with it, kept on the screen, shrunk to fit.
+  static QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
+
   bool HasTopic(UINT nID) const;
   // The anchor now shown: empty for the contents.
   QString CurrentTopic() const;
@@ -42,11 +48,13 @@ protected:
 private:
   void Open(const QString& anchor);
   void Present();
+  void PlaceBesideMainWindow();
 
   QUrl m_book;
   QTextBrowser* m_pBrowser = nullptr;
   QToolButton* m_pBack = nullptr;
   QToolButton* m_pForward = nullptr;
+  bool m_bPlaced = false;  // later shows keep the place the user gave it
 };
 
 }  // namespace orlix::qt

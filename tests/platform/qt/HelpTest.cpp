@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -71,6 +72,44 @@ TEST_F(HelpTest, TopicsOpenByNumberAndUnknownNumbersOpenTheContents) {
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(HelpTest, PlacedBesideTheOwnerOnTheScreen) {
+  struct Case {
+    const char* name;
+    QRect owner;
+    QSize size;
+    QRect screen;
+    QRect placed;
+  };
+  const QRect screen(0, 0, 1000, 800);
+  const Case cases[] = {
+      {"right", {100, 100, 400, 300}, {300, 400}, screen, {500, 100, 300, 400}},
+      {"left", {600, 100, 300, 300}, {300, 400}, screen, {300, 100, 300, 400}},
+      {"neither: as far right as fits", {100, 100, 800, 300}, {300, 400}, screen, {700, 100, 300, 400}},
+      {"kept above the bottom", {100, 600, 400, 150}, {300, 400}, screen, {500, 400, 300, 400}},
+      {"kept below the top", {100, -50, 400, 300}, {300, 400}, screen, {500, 0, 300, 400}},
+      {"larger than the screen", {100, 100, 400, 300}, {1200, 900}, screen, {0, 0, 1000, 800}},
+      {"second screen", {1100, 100, 400, 300}, {300, 400}, {1000, 0, 1000, 800}, {1500, 100, 300, 400}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpWindow::PlaceBeside(c.owner, c.size, c.screen), c.placed) << c.name;
+}
+
+TEST_F(HelpTest, FirstShownBesideTheActiveWindowThenWhereTheUserPutsIt) {
+  QMainWindow main;
+  main.setGeometry(10, 40, 200, 150);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  main.activateWindow();
+  HelpWindow window;
+  window.ShowContents();
+  const QRect screen = main.screen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
+  EXPECT_TRUE(screen.contains(window.frameGeometry()));
+  window.move(300, 20);
+  window.close();
+  window.ShowTopic(ID_APP_ABOUT);
+  EXPECT_EQ(window.pos(), QPoint(300, 20));
 }
 
 // A window with a menu and a toolbar whose actions carry command numbers.
