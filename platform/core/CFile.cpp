@@ -69,8 +69,13 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags) {
 }
 
 BOOL CFile::OpenForReading() {
-  // O_NONBLOCK keeps a FIFO without a writer from blocking the open.
-  int fd = ::open(m_strFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  return OpenRegularFile(m_strFileName, O_RDONLY, FALSE);
+}
+
+// O_NONBLOCK keeps a FIFO without a writer from blocking the open; what is
+// not a regular file is refused before anything is read or written.
+BOOL CFile::OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate) {
+  int fd = ::open(name, nAccess | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Fail("", errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -81,6 +86,11 @@ BOOL CFile::OpenForReading() {
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     return Fail(DescribeType(st.st_mode), 0);
+  }
+  if (bTruncate && ::ftruncate(fd, 0) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail("", err);
   }
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -125,29 +135,8 @@ BOOL CFile::OpenForCreating() {
 // Without a temporary file a failed save cannot keep the old contents, but a
 // file the user may write is still better saved than refused.
 BOOL CFile::OpenInPlace(const CString& target) {
-  // O_NOFOLLOW and O_NONBLOCK: the name may have changed into a link or a FIFO
-  // since it was looked at.
-  int fd = ::open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Fail("", errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    return Fail("", err);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return Fail(DescribeType(st.st_mode), 0);
-  }
-  if (::ftruncate(fd, 0) != 0) {
-    int err = errno;
-    ::close(fd);
-    return Fail("", err);
-  }
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  m_fd = fd;
-  return TRUE;
+  // O_NOFOLLOW: the name may have changed into a link since it was looked at.
+  return OpenRegularFile(target, O_WRONLY | O_NOFOLLOW, TRUE);
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {

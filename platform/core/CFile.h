@@ -44,6 +44,7 @@ private:
   BOOL OpenForReading();
   BOOL OpenForCreating();
   BOOL OpenInPlace(const CString& target);
+  BOOL OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate);
 
   int m_fd = -1;
   UINT m_nMode = 0;
