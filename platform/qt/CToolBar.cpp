@@ -1,6 +1,7 @@
 #include "platform/qt/CToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <functional>
 #include <QEvent>
 #include <QGridLayout>
@@ -57,13 +58,35 @@ protected:
 
   // A floating bar's window never takes the keyboard focus, so a click on
   // its buttons leaves the keys going to the frame's view. QToolBar resets
-  // the window's flags whenever it floats or is dragged, and shows it again
-  // afterwards, so the flag is set on every show.
+  // the window's flags whenever it floats or is dragged and shows it again,
+  // so the flag is set after every show: not at once, since QToolBar then
+  // activates the window it has just floated, and not while it is dragged
+  // (the window then bypasses the window manager). That activation, which
+  // arrives once the window is mapped, is handed back to the frame.
   void showEvent(QShowEvent* pEvent) override {
-    if (isWindow()) {
-      if (QWindow* pWindow = windowHandle()) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-    }
     WindowBridge::showEvent(pEvent);
+    if (isWindow()) QTimer::singleShot(0, this, [this] { RefuseFocus(); });
+  }
+
+  bool event(QEvent* pEvent) override {
+    if (pEvent->type() == QEvent::WindowActivate && IsSettledFloating())
+      QTimer::singleShot(0, this, [this] { ReturnFocusToFrame(); });
+    return WindowBridge::event(pEvent);
+  }
+
+  bool IsSettledFloating() const {
+    return isWindow() && isVisible() && !windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+  }
+
+  void RefuseFocus() {
+    QWindow* pWindow = windowHandle();
+    if (IsSettledFloating() && pWindow != nullptr) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+  }
+
+  void ReturnFocusToFrame() {
+    QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (pFrame != nullptr && QApplication::activeWindow() == this && QApplication::activeModalWidget() == nullptr)
+      pFrame->activateWindow();
   }
 
   void changeEvent(QEvent* pEvent) override {

@@ -151,6 +151,7 @@ TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsWorkWitho
   // The click leaves the keyboard with the view.
   ASSERT_TRUE(m_app->pressKeys("r"));
   expectPicture(Eye{0, -1, 1, 10}, "after R following a click on the floating bar");
+  EXPECT_EQ(m_app->programLog().find("requestActivate"), std::string::npos) << m_app->programLog();
 }
 
 TEST_F(ToolBarDragE2E, ClosingTheFloatingBarHidesItAndViewToolbarLeavesItHidden) {
