@@ -27,6 +27,7 @@
 #include "platform/qt/FrameHelp.h"
 #include "platform/qt/FrameInput.h"
 #include "platform/qt/LockKeys.h"
+#include "platform/qt/MenuBarStyle.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/ResourceIcons.h"
@@ -234,6 +235,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 void CFrameWnd::BuildMenuBar(QMainWindow* pWindow, const CMenuTemplate& menu) {
   QMenuBar* pBar = pWindow->menuBar();
+  orlix::qt::UseMenuBarStyle(pBar);
   for (const CMenuItemTemplate& item : menu.m_items) {
     if (item.IsPopup()) {
       pBar->addMenu(MakePopup(pBar, item, this));

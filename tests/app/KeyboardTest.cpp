@@ -147,3 +147,23 @@ TEST_F(KeyboardTest, AfterAModalBoxAndTheMenusTheKeysGoToTheViewAgain) {
   ExpectEye(0, 0, 2);
   EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
 }
+
+// Alt alone puts the menu bar in keyboard mode: its first item is drawn as
+// selected, so the user sees where the keys go; Esc leaves the mode.
+TEST_F(KeyboardTest, TheMenuBarShowsItsKeyboardMode) {
+  QMenuBar* pBar = m_pFrame->GetMainWindow()->menuBar();
+  const QRect first = pBar->actionGeometry(pBar->actions().front());
+  auto itemImage = [&] {
+    Settle();
+    return pBar->grab(first).toImage();
+  };
+  const QImage idle = itemImage();
+  QTest::keyClick(ViewWidget(), Qt::Key_Alt);
+  ASSERT_TRUE(pBar->hasFocus()) << "Alt did not reach the menu bar";
+  EXPECT_NE(itemImage(), idle) << "the menu bar in keyboard mode looks as before";
+  QTest::keyClick(pBar, Qt::Key_Escape);
+  EXPECT_FALSE(pBar->hasFocus());
+  EXPECT_EQ(itemImage(), idle);
+  Press(Qt::Key_R);
+  ExpectEye(0, 0, 1);
+}
