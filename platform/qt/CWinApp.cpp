@@ -22,6 +22,7 @@
 #include "platform/qt/PrinterSetting.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWnd.h"
+#include "platform/qt/FileNameIconProvider.h"
 #include "platform/qt/QtProfileStore.h"
 
 namespace {
@@ -330,6 +331,10 @@ void CWinApp::OnDocumentTitleChanged(CDocument* pDocument) {
 std::unique_ptr<QFileDialog> CWinApp::CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName,
                                                        QWidget* pParent) {
   auto pDialog = std::make_unique<QFileDialog>(pParent);
+  // Qt's own dialog, whatever the desktop, so that the listing goes by file
+  // names and never reads a file that may not answer.
+  pDialog->setOption(QFileDialog::DontUseNativeDialog);
+  orlix::qt::FileNameIconProvider::InstallOn(*pDialog);
   pDialog->setWindowTitle(bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
   pDialog->setNameFilter(QStringLiteral("All Files (*)"));
   pDialog->setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QSettings>
+#include <QTest>
 
 #include <filesystem>
 #include <optional>
@@ -347,6 +350,27 @@ TEST_F(WinAppTest, TheFileDialogsOfferAllFilesAndAddNoExtension) {
     EXPECT_EQ(pDialog->fileMode(), bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     EXPECT_FALSE(pDialog->testOption(QFileDialog::DontConfirmOverwrite));
   }
+}
+
+TEST_F(WinAppTest, TheFileDialogsListingTellsFileTypesByNameWithoutReadingTheFiles) {
+  // PNG bytes under names that do not say so: a listing that read them
+  // would call both pictures.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const QString picture = QString::fromStdString(files.write("picture", png));
+  const QString notes = QString::fromStdString(files.write("notes.txt", png));
+  std::unique_ptr<QFileDialog> pDialog = CWinApp::CreateFileDialog(TRUE, "", nullptr);
+  EXPECT_TRUE(pDialog->testOption(QFileDialog::DontUseNativeDialog));
+  auto* pModel = pDialog->findChild<QFileSystemModel*>();
+  ASSERT_NE(pModel, nullptr);
+  pDialog->setDirectory(QString::fromStdString(files.path()));
+  auto typeOf = [pModel](const QString& path) { return pModel->type(pModel->index(path)).toStdString(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !typeOf(picture).empty() && !typeOf(notes).empty(); }, 10000));
+
+  const QMimeDatabase mimeDatabase;
+  auto comment = [&](const char* name) { return mimeDatabase.mimeTypeForName(name).comment().toStdString(); };
+  EXPECT_EQ(typeOf(picture), comment("application/octet-stream"));
+  EXPECT_EQ(typeOf(notes), comment("text/plain"));
+  EXPECT_NE(typeOf(picture), comment("image/png"));
 }
 
 TEST_F(WinAppTest, TheCommandLineDecidesTheStartAndTheExitStatus) {
