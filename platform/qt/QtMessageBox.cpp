@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/CWinApp.h"
+#include "platform/qt/CWnd.h"
+
 namespace {
 
 // Button sets without a name among the standard numbers.
@@ -57,7 +60,12 @@ QMessageBox::StandardButton EscapeButtonFor(const std::vector<ButtonChoice>& cho
 
 QWidget* OwnerWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  // Just after a dialog closes, the window manager may not yet have handed
+  // activation back to the main window; the box still belongs over it.
+  const CWnd* pMainWnd = AfxGetMainWnd();
+  QWidget* pMain = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
+  return pMain != nullptr && pMain->isVisible() ? pMain->window() : nullptr;
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
 #include "PaintingTestApp.h"
+#include "platform/qt/CWinApp.h"
+#include "platform/qt/CWnd.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> buttons;
+  QWidget* parent = nullptr;
 };
 
 // Waits for the modal box, notes what it shows and hands it to act.
@@ -34,6 +39,7 @@ void WhenTheBoxAppears(SeenBox& seen, std::function<void(QMessageBox*)> act) {
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
+    seen.parent = box->parentWidget();
     for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
     act(box);
   });
@@ -89,6 +95,32 @@ TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
     EXPECT_EQ(seen.icon, c.icon) << c.nType;
     EXPECT_EQ(seen.buttons.size(), c.nButtons) << c.nType;
   }
+}
+
+// Just after a file dialog closes no window is active yet under a window
+// manager; a box shown then still belongs over the main window.
+TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsShown) {
+  CWnd mainWnd;
+  mainWnd.m_hWnd = new QWidget;
+  mainWnd.m_hWnd->resize(300, 200);
+  CWinApp app("Orlix");
+  ASSERT_EQ(AfxGetApp(), &app);
+  app.m_pMainWnd = &mainWnd;
+  CQtMessageBoxPresenter presenter("Orlix");
+  for (const bool bShown : {true, false}) {
+    mainWnd.m_hWnd->setVisible(bShown);
+    if (bShown) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWnd.m_hWnd));
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    SeenBox seen;
+    WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+    EXPECT_EQ(presenter.Show("Error occurred: cannot open", MB_OK, 0), IDOK);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.parent, bShown ? mainWnd.m_hWnd : nullptr) << "main window shown: " << bShown;
+  }
+  app.m_pMainWnd = nullptr;
 }
 
 TEST_F(QtMessageBoxTest, AfxMessageBoxGoesThroughTheInstalledPresenter) {
