@@ -1,5 +1,6 @@
 // The message-box presenter of the windowed program: a modal QMessageBox over
-// the active window, captioned with the application's name.
+// the active window (else the main window, if it is shown), captioned with the
+// application's name.
 #pragma once
 
 #include "platform/core/CString.h"
