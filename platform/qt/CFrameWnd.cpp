@@ -541,20 +541,26 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
 
 // ---- Keys ------------------------------------------------------------------
 
-BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+const CAccelEntry* CFrameWnd::FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const {
   for (const CAccelEntry& entry : m_accelTable.m_entries) {
     if ((entry.m_fFlags & FVIRTKEY) == 0 || entry.m_nKey != nVirtKey) continue;
     if (((entry.m_fFlags & FSHIFT) != 0) != (bShift != FALSE)) continue;
     if (((entry.m_fFlags & FCONTROL) != 0) != (bCtrl != FALSE)) continue;
     if (((entry.m_fFlags & FALT) != 0) != (bAlt != FALSE)) continue;
-    // The key is the accelerator's whether or not its command is enabled now.
-    CCmdUI state;
-    state.m_nID = entry.m_nCmd;
-    state.DoUpdate(this, TRUE);
-    if (state.m_bEnabled) SendMessage(WM_COMMAND, entry.m_nCmd, 0);
-    return TRUE;
+    return &entry;
   }
-  return FALSE;
+  return nullptr;
+}
+
+BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  const CAccelEntry* pEntry = FindAccelerator(nVirtKey, bShift, bCtrl, bAlt);
+  if (pEntry == nullptr) return FALSE;
+  // The key is the accelerator's whether or not its command is enabled now.
+  CCmdUI state;
+  state.m_nID = pEntry->m_nCmd;
+  state.DoUpdate(this, TRUE);
+  if (state.m_bEnabled) SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
+  return TRUE;
 }
 
 void CFrameWnd::OnSysKeyDown(UINT nChar) {

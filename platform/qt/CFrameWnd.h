@@ -99,6 +99,8 @@ public:
   // A key pressed in this frame or its bars and view: TRUE when it is an
   // accelerator (its command, if enabled, has been sent), FALSE otherwise.
   BOOL TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt);
+  // The accelerator entry for exactly this key and these modifiers, or null.
+  const CAccelEntry* FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const;
   // A key pressed with Alt, or F10: the menu bar's.
   void OnSysKeyDown(UINT nChar);
   virtual void OnClose();

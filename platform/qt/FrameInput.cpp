@@ -88,21 +88,11 @@ private:
     UINT nVirtKey = VirtualKeyFromQtKey(*pKey);
     if (nVirtKey == 0) return false;
     Qt::KeyboardModifiers mods = pKey->modifiers();
+    const BOOL bShift = (mods & Qt::ShiftModifier) != 0, bCtrl = (mods & Qt::ControlModifier) != 0,
+               bAlt = (mods & Qt::AltModifier) != 0;
     // Context help would take the click meant for the command's windows.
-    if (IsAccelerator(*pFrame, nVirtKey, mods)) EndContextHelp(*pFrame);
-    return pFrame->TranslateAccelerator(nVirtKey, (mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,
-                                        (mods & Qt::AltModifier) != 0) != FALSE;
-  }
-
-  // Matched as TranslateAccelerator matches, without sending the command.
-  static bool IsAccelerator(const CFrameWnd& frame, UINT nVirtKey, Qt::KeyboardModifiers mods) {
-    const int fMods = ((mods & Qt::ShiftModifier) != 0 ? FSHIFT : 0) |
-                      ((mods & Qt::ControlModifier) != 0 ? FCONTROL : 0) | ((mods & Qt::AltModifier) != 0 ? FALT : 0);
-    const std::vector<CAccelEntry>& entries = frame.GetAccelerators().m_entries;
-    return std::any_of(entries.begin(), entries.end(), [&](const CAccelEntry& entry) {
-      return (entry.m_fFlags & FVIRTKEY) != 0 && entry.m_nKey == nVirtKey &&
-             (entry.m_fFlags & (FSHIFT | FCONTROL | FALT)) == fMods;
-    });
+    if (pFrame->FindAccelerator(nVirtKey, bShift, bCtrl, bAlt) != nullptr) EndContextHelp(*pFrame);
+    return pFrame->TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt) != FALSE;
   }
 
   // In an open menu of a frame only F1 is the frame's: help, whose context is
