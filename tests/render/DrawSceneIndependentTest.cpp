@@ -184,20 +184,35 @@ TEST(DrawSceneIndependent, RoundingAndTruncationHelpersAgreeWithKnownValues) {
   EXPECT_EQ(ToDevice(4294967295.0), -1);
 }
 
+namespace {
+
+// Draws the document from a random eye, scale and client area and compares
+// the calls with the independent statement of the arithmetic.
+::testing::AssertionResult DrawnFromARandomView(CMyOrlixDoc& doc, const std::vector<WorldShape>& world,
+                                                States& states) {
+  const Eye eye{states.Coordinate(), states.Coordinate(), states.Coordinate()};
+  const float scale = states.Scale();
+  const CRect client = states.Client();
+  doc.m_eye = CPoint3D(eye.x, eye.y, eye.z);
+  doc.m_fScale = scale;
+  CRecordingSurface surface(client);
+  DrawScene(doc, surface);
+  const std::vector<SurfaceCall> expected = Expected(world, eye, scale, client);
+  if (surface.calls == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Describe(eye, scale, client) << "\n  drawn: "
+                                       << ::testing::PrintToString(surface.calls)
+                                       << "\n  expected: " << ::testing::PrintToString(expected);
+}
+
+}  // namespace
+
 TEST(DrawSceneIndependent, NewSceneOverStatesFromEveryCorner) {
   CMyOrlixDoc doc;
   ASSERT_EQ(doc.OnNewDocument(), TRUE);
   const std::vector<WorldShape> world = NewSceneWorld();
   States states(0x5eed2024u);
   for (int round = 0; round < 20000; ++round) {
-    const Eye eye{states.Coordinate(), states.Coordinate(), states.Coordinate()};
-    const float scale = states.Scale();
-    const CRect client = states.Client();
-    doc.m_eye = CPoint3D(eye.x, eye.y, eye.z);
-    doc.m_fScale = scale;
-    CRecordingSurface surface(client);
-    DrawScene(doc, surface);
-    ASSERT_EQ(surface.calls, Expected(world, eye, scale, client)) << "round " << round << ": " << Describe(eye, scale, client);
+    ASSERT_TRUE(DrawnFromARandomView(doc, world, states)) << "round " << round;
   }
 }
 
@@ -220,14 +235,7 @@ TEST(DrawSceneIndependent, RandomShapesAtRandomOffsets) {
                                    ToSingle(double{p.z} + shape.m_offset.z)});
       }
     }
-    const Eye eye{states.Coordinate(), states.Coordinate(), states.Coordinate()};
-    const float scale = states.Scale();
-    const CRect client = states.Client();
-    doc.m_eye = CPoint3D(eye.x, eye.y, eye.z);
-    doc.m_fScale = scale;
-    CRecordingSurface surface(client);
-    DrawScene(doc, surface);
-    ASSERT_EQ(surface.calls, Expected(world, eye, scale, client)) << "round " << round << ": " << Describe(eye, scale, client);
+    ASSERT_TRUE(DrawnFromARandomView(doc, world, states)) << "round " << round;
   }
 }
 
