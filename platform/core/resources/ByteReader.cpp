@@ -1,5 +1,6 @@
 #include "platform/core/resources/ByteReader.h"
 
+#include <cstdarg>
 #include <string>
 
 CByteReader::CByteReader(const BYTE* pData, std::size_t nSize, const char* pszWhat)
@@ -11,6 +12,17 @@ BOOL CByteReader::Fail(const CString& strMessage) {
     m_strError = CString(m_pszWhat) + ": " + strMessage;
   }
   return FALSE;
+}
+
+BOOL CByteReader::Failf(const char* pszFormat, ...) {
+  if (m_bFailed)
+    return FALSE;
+  CString strMessage;
+  va_list args;
+  va_start(args, pszFormat);
+  strMessage.FormatV(pszFormat, args);
+  va_end(args);
+  return Fail(strMessage);
 }
 
 BOOL CByteReader::FailAs(const CByteReader& other) {
@@ -25,10 +37,8 @@ BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
   if (m_bFailed)
     return FALSE;
   if (nCount > m_nSize - m_nOffset) {
-    CString strMessage;
-    strMessage.Format("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount,
-                      m_nOffset, m_nSize);
-    return Fail(strMessage);
+    return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
+                 m_nSize);
   }
   return TRUE;
 }
@@ -144,9 +154,7 @@ BOOL CByteReader::Seek(std::size_t nOffset, const char* pszField) {
   if (m_bFailed)
     return FALSE;
   if (nOffset > m_nSize) {
-    CString strMessage;
-    strMessage.Format("%s points to offset %zu, past the end of the data (%zu bytes)", pszField, nOffset, m_nSize);
-    return Fail(strMessage);
+    return Failf("%s points to offset %zu, past the end of the data (%zu bytes)", pszField, nOffset, m_nSize);
   }
   m_nOffset = nOffset;
   return TRUE;

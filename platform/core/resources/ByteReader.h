@@ -43,6 +43,8 @@ public:
 
   // Records a failure of the caller's own (bad value rather than short data).
   BOOL Fail(const CString& strMessage);
+  // Fail with a message formatted like printf.
+  BOOL Failf(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
   // Takes over the failure of a reader over part of the same data.
   BOOL FailAs(const CByteReader& other);
 

@@ -53,9 +53,7 @@ BOOL AfxParseDialogTemplate(const BYTE* pData, std::size_t nSize, CDialogTemplat
   // Each control takes at least 24 bytes, so a count the data cannot hold is
   // refused before anything is allocated for it.
   if (nItems > reader.GetRemaining() / 24 + 1) {
-    CString strMessage;
-    strMessage.Format("%u controls cannot fit in the %zu bytes that remain", nItems, reader.GetRemaining());
-    reader.Fail(strMessage);
+    reader.Failf("%u controls cannot fit in the %zu bytes that remain", nItems, reader.GetRemaining());
     return AfxReportReadError(reader, pError);
   }
   dialog.m_items.resize(nItems);

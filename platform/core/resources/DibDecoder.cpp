@@ -19,9 +19,7 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
   if (!reader.ReadDword(h.biSize, "header size"))
     return FALSE;
   if (h.biSize < 40) {
-    CString strMessage;
-    strMessage.Format("header size %u is not an information header of at least 40 bytes", h.biSize);
-    return reader.Fail(strMessage);
+    return reader.Failf("header size %u is not an information header of at least 40 bytes", h.biSize);
   }
   reader.ReadLong(h.biWidth, "width");
   reader.ReadLong(h.biHeight, "height");
@@ -36,23 +34,18 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
   if (!reader.Seek(nStart + h.biSize, "end of the information header"))
     return FALSE;
 
-  CString strMessage;
   if (h.biPlanes != 1) {
-    strMessage.Format("%u planes; only one plane is supported", h.biPlanes);
-    return reader.Fail(strMessage);
+    return reader.Failf("%u planes; only one plane is supported", h.biPlanes);
   }
   if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24 && h.biBitCount != 32) {
-    strMessage.Format("%u bits per pixel is not supported", h.biBitCount);
-    return reader.Fail(strMessage);
+    return reader.Failf("%u bits per pixel is not supported", h.biBitCount);
   }
   if (h.biCompression != kBiRgb && !(h.biCompression == kBiBitfields && h.biBitCount == 32)) {
-    strMessage.Format("compression %u is not supported", h.biCompression);
-    return reader.Fail(strMessage);
+    return reader.Failf("compression %u is not supported", h.biCompression);
   }
   if (h.biWidth <= 0 || h.biWidth > kMaxDimension || h.biHeight == 0 || h.biHeight < -2 * kMaxDimension ||
       h.biHeight > 2 * kMaxDimension) {
-    strMessage.Format("size %d x %d is out of range", h.biWidth, h.biHeight);
-    return reader.Fail(strMessage);
+    return reader.Failf("size %d x %d is out of range", h.biWidth, h.biHeight);
   }
 
   std::size_t nColors = 0;
@@ -60,8 +53,7 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
     const std::size_t nMax = std::size_t{1} << h.biBitCount;
     nColors = h.biClrUsed ? h.biClrUsed : nMax;
     if (nColors > nMax) {
-      strMessage.Format("%u colours used, more than %zu bits can address", h.biClrUsed, nMax);
-      return reader.Fail(strMessage);
+      return reader.Failf("%u colours used, more than %zu bits can address", h.biClrUsed, nMax);
     }
   }
   if (h.biCompression == kBiBitfields && !reader.Skip(12, "colour masks"))
@@ -102,9 +94,8 @@ BOOL AfxReadDibPixels(CByteReader& reader, const CBitmapInfoHeader& header, int 
         const int nShift = 8 - nBits - static_cast<int>(nBit % 8);
         const BYTE nIndex = static_cast<BYTE>((pRow[nBit / 8] >> nShift) & ((1 << nBits) - 1));
         if (nIndex >= colorTable.size()) {
-          CString strMessage;
-          strMessage.Format("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, nIndex, colorTable.size());
-          return reader.Fail(strMessage);
+          return reader.Failf("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, nIndex,
+                              colorTable.size());
         }
         indices[nPixel] = nIndex;
         const CRgbColor& c = colorTable[nIndex];

@@ -30,9 +30,7 @@ BOOL AfxParseIconImage(const BYTE* pData, std::size_t nSize, CIconImage& rImage,
   // An icon's header counts the colour rows and the mask rows together.
   const LONG nStoredHeight = image.m_header.biHeight;
   if (nStoredHeight <= 0 || nStoredHeight % 2 != 0) {
-    CString strMessage;
-    strMessage.Format("stored height %d is not twice an image height", nStoredHeight);
-    reader.Fail(strMessage);
+    reader.Failf("stored height %d is not twice an image height", nStoredHeight);
     return AfxReportReadError(reader, pError);
   }
   image.m_nWidth = image.m_header.biWidth;
@@ -58,9 +56,7 @@ BOOL AfxParseIconGroupDirectory(const BYTE* pData, std::size_t nSize, std::vecto
       !reader.ReadWord(nCount, "image count"))
     return AfxReportReadError(reader, pError);
   if (wType != 1) {
-    CString strMessage;
-    strMessage.Format("type %u is not an icon group", wType);
-    reader.Fail(strMessage);
+    reader.Failf("type %u is not an icon group", wType);
     return AfxReportReadError(reader, pError);
   }
   std::vector<CIconGroupEntry> entries(nCount);

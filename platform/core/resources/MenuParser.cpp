@@ -42,9 +42,7 @@ BOOL AfxParseMenuTemplate(const BYTE* pData, std::size_t nSize, CMenuTemplate& r
   if (!reader.ReadWord(wVersion, "version") || !reader.ReadWord(wHeaderSize, "header size"))
     return AfxReportReadError(reader, pError);
   if (wVersion != 0) {
-    CString strMessage;
-    strMessage.Format("template version %u is not a classic menu template", wVersion);
-    reader.Fail(strMessage);
+    reader.Failf("template version %u is not a classic menu template", wVersion);
     return AfxReportReadError(reader, pError);
   }
   CMenuTemplate menu;

@@ -18,10 +18,8 @@ BOOL ReadResEntry(CByteReader& file, CResourceEntry& rEntry) {
     return FALSE;
   if (dwHeaderSize < 8 || dwHeaderSize > file.GetSize() - nStart ||
       dwDataSize > file.GetSize() - nStart - dwHeaderSize) {
-    CString strMessage;
-    strMessage.Format("entry at offset %zu (header %u bytes, data %u bytes) runs past the end of the file", nStart,
+    return file.Failf("entry at offset %zu (header %u bytes, data %u bytes) runs past the end of the file", nStart,
                       dwHeaderSize, dwDataSize);
-    return file.Fail(strMessage);
   }
   CByteReader header(file.GetData() + nStart, dwHeaderSize, "resource file");
   header.Skip(8, "entry sizes");

@@ -9,9 +9,7 @@ BOOL AfxParseToolBarTemplate(const BYTE* pData, std::size_t nSize, CToolBarTempl
       !reader.ReadWord(toolBar.m_wHeight, "image height") || !reader.ReadWord(nCount, "item count"))
     return AfxReportReadError(reader, pError);
   if (toolBar.m_wVersion != 1) {
-    CString strMessage;
-    strMessage.Format("version %u is not a known toolbar version", toolBar.m_wVersion);
-    reader.Fail(strMessage);
+    reader.Failf("version %u is not a known toolbar version", toolBar.m_wVersion);
     return AfxReportReadError(reader, pError);
   }
   if (toolBar.m_wWidth == 0 || toolBar.m_wHeight == 0) {

@@ -21,10 +21,8 @@ BOOL ReadNodeHeader(CByteReader& reader, std::size_t nParentEnd, CVersionNode& r
     return FALSE;
   rNode.nEnd = rNode.nStart + rNode.wLength;
   if (rNode.wLength < 6 || rNode.nEnd > nParentEnd) {
-    CString strMessage;
-    strMessage.Format("node at offset %zu has length %u, outside its parent (ending at %zu)", rNode.nStart,
-                      rNode.wLength, nParentEnd);
-    return reader.Fail(strMessage);
+    return reader.Failf("node at offset %zu has length %u, outside its parent (ending at %zu)", rNode.nStart,
+                        rNode.wLength, nParentEnd);
   }
   CByteReader keyReader(reader.GetData(), rNode.nEnd, "version record");
   keyReader.Seek(reader.GetOffset(), "node key");
@@ -54,10 +52,8 @@ BOOL ReadStringTable(CByteReader& reader, const CVersionNode& table, CVersionStr
     str.m_wValueLength = node.wValueLength;
     str.m_wType = node.wType;
     if (node.wValueLength > (node.nEnd - reader.GetOffset()) / 2) {
-      CString strMessage;
-      strMessage.Format("value of \"%s\" (%u characters) runs past the end of its node", node.strKey.GetString(),
-                        node.wValueLength);
-      return reader.Fail(strMessage);
+      return reader.Failf("value of \"%s\" (%u characters) runs past the end of its node", node.strKey.GetString(),
+                          node.wValueLength);
     }
     if (!reader.ReadCountedText(node.wValueLength, str.m_strValue, "string value"))
       return FALSE;
