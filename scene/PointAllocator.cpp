@@ -1,6 +1,7 @@
 #include "scene/PointAllocator.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -12,9 +13,7 @@ CPointAllocator* g_pAllocator = nullptr;
 }  // namespace
 
 CPointAllocator* SetPointAllocator(CPointAllocator* pAllocator) {
-  CPointAllocator* pOld = g_pAllocator;
-  g_pAllocator = pAllocator;
-  return pOld;
+  return std::exchange(g_pAllocator, pAllocator);
 }
 
 void* AllocatePoints(std::size_t nBytes) {

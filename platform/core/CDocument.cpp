@@ -1,6 +1,7 @@
 #include "platform/core/CDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/DocumentHost.h"
 #include "platform/core/MessageBox.h"
@@ -16,9 +17,7 @@ void ReportFileError(const char* pszAction, LPCTSTR lpszPathName, const CString&
 }  // namespace
 
 CDocumentHost* AfxSetDocumentHost(CDocumentHost* pHost) {
-  CDocumentHost* pOld = g_pHost;
-  g_pHost = pHost;
-  return pOld;
+  return std::exchange(g_pHost, pHost);
 }
 
 CDocumentHost* AfxGetDocumentHost() { return g_pHost; }

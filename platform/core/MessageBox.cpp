@@ -1,6 +1,7 @@
 #include "platform/core/MessageBox.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -24,9 +25,7 @@ CMessageBoxPresenter* g_pPresenter = nullptr;
 }  // namespace
 
 CMessageBoxPresenter* AfxSetMessageBoxPresenter(CMessageBoxPresenter* pPresenter) {
-  CMessageBoxPresenter* pOld = g_pPresenter;
-  g_pPresenter = pPresenter;
-  return pOld;
+  return std::exchange(g_pPresenter, pPresenter);
 }
 
 CMessageBoxPresenter* AfxGetMessageBoxPresenter() { return g_pPresenter ? g_pPresenter : &g_standardError; }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
@@ -138,9 +139,7 @@ QIcon IconFromGroup(const CIconGroup& group) {
 }  // namespace
 
 CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget) {
-  CCmdTarget* pOld = g_pRouteEnd;
-  g_pRouteEnd = pTarget;
-  return pOld;
+  return std::exchange(g_pRouteEnd, pTarget);
 }
 
 CCmdTarget* AfxGetRouteEndTarget() { return g_pRouteEnd != nullptr ? g_pRouteEnd : AfxGetApp(); }
