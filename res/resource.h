@@ -9,7 +9,9 @@
 #define IDR_SCENETYPE               129
 #define IDR_MOVEBAR                 130
 
-/* Movement commands; there is deliberately no 32773. */
+/* Movement commands. 32773 is free on purpose: the six keep the numbers the
+   toolbar and string resources were made with, and no command, string or help
+   topic may take 32773 (the tests hold it free). */
 #define ID_MOVE_LEFT                32771
 #define ID_MOVE_UP                  32772
 #define ID_MOVE_RIGHT               32774

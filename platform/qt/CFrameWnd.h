@@ -105,7 +105,8 @@ public:
   void OnSysKeyDown(UINT nChar);
   virtual void OnClose();
 
-  // Platform help handlers; the help content lies outside the program.
+  // Help handlers: F1 opens the help book at the topic of the active window,
+  // menu item or mode; Shift+F1 starts context-help mode.
   void OnHelp();
   void OnContextHelp();
 

@@ -78,7 +78,7 @@ public:
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnSize(UINT nType, int cx, int cy);
 
-  // Help topics: no help content is installed, so this does nothing.
+  // Help topics: opens the program's own help book at its contents.
   void OnHelpFinder();
 
   // The window's widget is going away (deleted by Qt or by DestroyWindow).
