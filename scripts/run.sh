@@ -3,7 +3,7 @@
 # which starts in the caller's folder so that relative file names work.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" run
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIX_WITH_QT=ON \
   -DORLIX_SANITIZE=OFF >/dev/null
 cmake --build "$top/build" -j"$(nproc 2>/dev/null || echo 2)" --target orlix
