@@ -42,7 +42,7 @@ done
 # PNG width and height are the 4-byte numbers at offsets 16 and 20.
 for size in 16 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
-  [ -f "$png" ] || continue
+  [ -f "$png" ] || { fail "no $png"; continue; }
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$w x $h" = "$size x $size" ] || fail "$png is $w x $h pixels"
 done
