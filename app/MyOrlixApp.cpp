@@ -16,6 +16,8 @@ END_MESSAGE_MAP()
 
 CMyOrlixApp theApp;
 
+CMyOrlixApp::CMyOrlixApp() { SetAppID("com.quorvel.orlix"); }
+
 BOOL CMyOrlixApp::InitInstance() {
   AfxEnableControlContainer(nullptr);
   Enable3dControls();
@@ -39,6 +41,15 @@ BOOL CMyOrlixApp::InitInstance() {
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
   return TRUE;
+}
+
+CString CMyOrlixApp::GetUsageText() {
+  return CWinApp::GetUsageText() +
+         "\n"
+         "Keys: arrows or A, D, W, X and Q, E, Z, C move the eye; R or F11 forward,\n"
+         "T or F12 back; K and L scale the picture up and down.\n"
+         "Settings: $XDG_CONFIG_HOME/Quorvel/Orlix.conf (~/.config/Quorvel/Orlix.conf\n"
+         "when XDG_CONFIG_HOME is not set).\n";
 }
 
 void CMyOrlixApp::OnAppAbout() {

@@ -1,15 +1,18 @@
 // The application object of Orlix: selects the settings store, registers the
 // single-document template and processes the command line at start-up, and
-// shows the About box.
+// shows the About box. Its desktop id names the desktop entry and icon that
+// the installation puts in place.
 #pragma once
 
 #include "platform/qt/CWinApp.h"
 
 class CMyOrlixApp : public CWinApp {
 public:
-  CMyOrlixApp() = default;
+  CMyOrlixApp();
 
   BOOL InitInstance() override;
+  // The platform's usage with the keys and the settings file.
+  CString GetUsageText() override;
 
   void OnAppAbout();
 

@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are not installed
-# yet. Quiet when everything is there.
+# Installs the Debian packages that are missing from the lists named:
+#   setup.sh run        what building and running the program needs
+#   setup.sh run test   that and what the tests add
+# Says what it installs and shows apt's progress; silent when nothing is
+# missing. Only apt runs as root (through sudo when you are not root), so
+# the build folders stay yours: run under sudo by another user it refuses.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+say() { echo "setup: $*" >&2; }
 
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  say "do not run this under sudo: run it as $SUDO_USER, without sudo; it asks for sudo only to install packages."
+  exit 1
+fi
+[ $# -gt 0 ] || { say "usage: setup.sh run [test]"; exit 2; }
+
+wanted=()
+for list in "$@"; do
+  file="$here/packages-$list.txt"
+  [ -f "$file" ] || { say "no package list $file"; exit 2; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$file")
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
@@ -12,12 +28,33 @@ for pkg in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "setup: installing ${missing[*]}" >&2
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "setup: need root or sudo to install packages" >&2; exit 1; }
+  if ! command -v sudo >/dev/null; then
+    say "${#missing[@]} packages are missing and there is no sudo: as root, run" \
+        "apt-get install --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
+
+say "updating apt's package lists to install ${#missing[@]} missing packages"
+if ! "${apt[@]}" update; then
+  say "apt-get update failed (see above: no network, or no right to use sudo?); still missing: ${missing[*]}"
+  exit 1
+fi
+unknown=()
+for pkg in "${missing[@]}"; do
+  apt-cache show --no-all-versions "$pkg" >/dev/null 2>&1 || unknown+=("$pkg")
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+  say "apt knows no package ${unknown[*]}: is this Debian 12 with its main archive in apt's sources?"
+  exit 1
+fi
+say "installing ${missing[*]}"
+if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then
+  say "apt-get install failed (see above); still missing: ${missing[*]}"
+  exit 1
+fi
+say "installed ${missing[*]}"

@@ -7,15 +7,16 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-scripts/setup.sh
+scripts/setup.sh run test
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIX_WITH_QT=ON -DORLIX_SANITIZE=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIX_WITH_QT=ON -DORLIX_SANITIZE=OFF -DORLIX_TESTS=ON \
+  >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORLIX_SANITIZE=ON \
-  -DORLIX_WITH_QT=OFF >/dev/null
+  -DORLIX_WITH_QT=OFF -DORLIX_TESTS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

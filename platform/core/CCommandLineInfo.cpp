@@ -1,5 +1,7 @@
 #include "platform/core/CCommandLineInfo.h"
 
+#include <string_view>
+
 namespace {
 const char* const kSwitchNames[] = {"p", "pt", "dde", "automation", "embedding", "unregister", "unregserver"};
 }
@@ -12,10 +14,21 @@ BOOL CCommandLineInfo::IsKnownSwitch(const char* pszArg) {
   return FALSE;
 }
 
+CCommandLineInfo::InfoRequest CCommandLineInfo::FindInfoRequest(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i] ? argv[i] : "";
+    if (arg == "--help" || arg == "-h") return InfoUsage;
+    if (arg == "--version") return InfoVersion;
+  }
+  return InfoNone;
+}
+
 void CCommandLineInfo::ParseArguments(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const char* pszArg = argv[i] ? argv[i] : "";
-    BOOL bFlag = IsKnownSwitch(pszArg);
+    const BOOL bKnown = IsKnownSwitch(pszArg);
+    const BOOL bFlag = bKnown || pszArg[0] == '-';
+    if (bFlag && !bKnown) m_unknownOptions.emplace_back(pszArg);
     ParseParam(bFlag ? pszArg + 1 : pszArg, bFlag, i == argc - 1);
   }
 }

@@ -3,6 +3,8 @@
 // arguments.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
@@ -22,17 +24,25 @@ public:
   ~CCommandLineInfo() override = default;
 
   // Called once for each argument after the program name. bFlag: the
-  // argument is a known switch and pszParam is its name without the leading
-  // '/' or '-'; otherwise pszParam is the argument as given. bLast: this is
-  // the last argument.
+  // argument is a switch and pszParam is its name without the leading '/' or
+  // '-'; otherwise pszParam is the argument as given. bLast: this is the
+  // last argument.
   virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
   // Fills this record from a whole argument vector (argv[0] is the program).
+  // A known switch is a flag; so is any other argument starting with '-',
+  // which is ignored and kept in m_unknownOptions. Any other argument
+  // starting with '/' is a path here, so it is a parameter.
   void ParseArguments(int argc, const char* const* argv);
 
   // TRUE when pszArg is a switch this parser knows: '/' or '-' followed by
   // one of its names, in any case.
   static BOOL IsKnownSwitch(const char* pszArg);
+
+  // What the whole command line asks for before anything starts: usage or
+  // version (--help, -h, --version; the first one given counts).
+  enum InfoRequest { InfoNone, InfoUsage, InfoVersion };
+  static InfoRequest FindInfoRequest(int argc, const char* const* argv);
 
   BOOL m_bShowSplash = TRUE;
   BOOL m_bRunEmbedded = FALSE;
@@ -43,6 +53,9 @@ public:
   CString m_strPrinterName; // FilePrintTo
   CString m_strDriverName;  // FilePrintTo
   CString m_strPortName;    // FilePrintTo
+
+  // Arguments starting with '-' that no switch knows, as given; ignored.
+  std::vector<CString> m_unknownOptions;
 
 protected:
   void ParseParamFlag(const char* pszParam);

@@ -1,7 +1,8 @@
 // The program's entry point: finds the one application object, makes the Qt
 // application, runs InitInstance, the event loop and ExitInstance. Without a
 // display it says so in one line and ends with a failure status instead of
-// letting Qt abort.
+// letting Qt abort. --help and --version are answered before any of that:
+// they need no display and touch no settings.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CCommandLineInfo.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/QtMessageBox.h"
@@ -111,6 +113,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the program has no application object.\n", g_programName.c_str());
     return 1;
   }
+  if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
+    pApp->SetCommandLine(argc, argv);
+    pApp->InitApplicationName();
+    const CString text = request == CCommandLineInfo::InfoUsage ? pApp->GetUsageText() : pApp->GetVersionText();
+    // A failed write (a full disk, a closed pipe) is a failure, as with any tool.
+    const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
+    return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
+  }
   if (!DisplayNamed(argc, argv)) {
     std::fprintf(stderr,
                  "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
@@ -127,6 +137,10 @@ int main(int argc, char** argv) {
 
     pApp->SetCommandLine(argc, argv);
     pApp->InitApplicationName();
+    // The X window class and the Wayland app id tie the windows to the
+    // desktop entry (its StartupWMClass and its name).
+    QCoreApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
+    if (pApp->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_pszAppID));
     CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
 

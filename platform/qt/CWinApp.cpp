@@ -144,9 +144,53 @@ void CWinApp::InitApplicationName() {
   m_pszAppName = m_strAppName;
 }
 
+void CWinApp::SetAppID(LPCTSTR lpszAppID) {
+  m_strAppID = lpszAppID ? lpszAppID : "";
+  m_pszAppID = m_strAppID.IsEmpty() ? nullptr : static_cast<LPCTSTR>(m_strAppID);
+}
+
 // ---- Command line ---------------------------------------------------------
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) { rCmdInfo.ParseArguments(m_argc, m_argv); }
+CString CWinApp::GetUsageText() {
+  const CString exe = m_pszExeName ? m_pszExeName : "orlix";
+  CString text;
+  text.Format(
+      "Usage: %s [FILE]\n"
+      "       %s /p FILE\n"
+      "       %s /pt FILE PRINTER\n"
+      "Opens FILE, or a new document when none is named, in a desktop window.\n"
+      "\n"
+      "  /p FILE           print FILE on the default printer and end\n"
+      "  /pt FILE PRINTER  print FILE on the printer named PRINTER and end\n"
+      "  /unregister       nothing is registered here: end at once with success\n"
+      "  /dde, /automation, /embedding\n"
+      "                    not served here: start as without them\n"
+      "  -h, --help        show this help and end\n"
+      "  --version         show the version and end\n"
+      "Other arguments starting with '-' are ignored; one starting with '/' is a\n"
+      "file name.\n",
+      exe.GetString(), exe.GetString(), exe.GetString());
+  return text;
+}
+
+CString CWinApp::GetVersionText() {
+  CString text = AfxGetAppName();
+  CVersionInfo version;
+  if (AfxLoadVersionInfo(1, version) && version.m_bHasFixedInfo) {
+    CString number;
+    number.Format(" %lu.%lu", static_cast<unsigned long>(version.m_fixed.dwProductVersionMS >> 16),
+                  static_cast<unsigned long>(version.m_fixed.dwProductVersionMS & 0xFFFF));
+    text += number;
+  }
+  return text + "\n";
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+  rCmdInfo.ParseArguments(m_argc, m_argv);
+  for (const CString& option : rCmdInfo.m_unknownOptions)
+    std::fprintf(stderr, "%s: ignoring unknown option %s\n", m_pszExeName ? m_pszExeName : "orlix",
+                 option.GetString());
+}
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   // No shell conversation or automation server runs here: say so and start

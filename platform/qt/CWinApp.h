@@ -44,11 +44,23 @@ public:
   void SetCommandLine(int argc, char** argv);
   void InitApplicationName();
 
+  // The answers to --help and --version, for standard output, before any
+  // window system is there. The usage lists the platform's switches; an
+  // application adds its own lines. The version line is the name and the
+  // product version's first two parts from version record 1.
+  virtual CString GetUsageText();
+  CString GetVersionText();
+
+  // The desktop's id for the application (its desktop entry's name without
+  // ".desktop"), given to the window system at start-up.
+  void SetAppID(LPCTSTR lpszAppID);
+
   CWnd* m_pMainWnd = nullptr;
   int m_nCmdShow = SW_SHOWNORMAL;
   LPCTSTR m_pszAppName = nullptr;       // the application's name
   LPCTSTR m_pszRegistryKey = nullptr;   // the organisation, once SetRegistryKey ran
   LPCTSTR m_pszExeName = nullptr;       // the program file's name
+  LPCTSTR m_pszAppID = nullptr;         // the desktop's id, once SetAppID ran
 
   // Makes pWnd the main window; when its window goes, the run ends.
   void SetMainWnd(CWnd* pWnd);
@@ -118,6 +130,7 @@ private:
   CString m_strAppName;
   CString m_strRegistryKey;
   CString m_strExeName;
+  CString m_strAppID;
   CString m_strRecentFilePlaceholder;
   std::unique_ptr<CProfileStore> m_pProfileStore;
   std::unique_ptr<CRecentFileList> m_pRecentFileList;

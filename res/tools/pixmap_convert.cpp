@@ -3,6 +3,10 @@
 // names, and optionally into an enlarged PNG for looking at it.
 //
 //   pixmap_convert <map.txt> <out.bmp|out.ico> [<preview.png> <scale>]
+//   pixmap_convert <map.txt> <out.png> <size>
+//
+// The second form writes an icon's <size>-pixel image as a PNG of its own
+// size, masked pixels transparent (the desktop's icon theme).
 //
 // Map format, one statement a line, '#' starts a comment line:
 //   kind bitmap|icon
@@ -273,8 +277,10 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
   Chunk(png, "IHDR", ihdr);
   Chunk(png, "IDAT", z);
   Chunk(png, "IEND", {});
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out)
+    Die(path, "cannot write");
 }
 
 // Images side by side, 2 pixels apart, enlarged; masked pixels as a checker.
@@ -309,15 +315,44 @@ void Preview(const PixelMap& map, const std::string& path, int scale, const std:
   WritePng(path, width, height, pixels);
 }
 
+void IconImagePng(const PixelMap& map, const std::string& path, const std::string& sizeText, const std::string& where) {
+  if (map.kind != "icon")
+    Die(where, "only an icon's images can be written as PNG");
+  const int size = std::atoi(sizeText.c_str());
+  for (const Image& image : map.images) {
+    if (image.width != size || image.height != size)
+      continue;
+    std::vector<std::array<std::uint8_t, 4>> pixels;
+    for (const std::string& row : image.rows)
+      for (char key : row) {
+        if (key == map.transparent) {
+          pixels.push_back({0, 0, 0, 0});
+          continue;
+        }
+        const Rgb& c = map.colours[static_cast<std::size_t>(IndexOf(map, key, where))];
+        pixels.push_back({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255});
+      }
+    WritePng(path, size, size, pixels);
+    return;
+  }
+  Die(where, "no " + sizeText + "-pixel image");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: pixmap_convert <map.txt> <out.bmp|out.ico> [<preview.png> <scale>]\n");
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr,
+                 "usage: pixmap_convert <map.txt> <out.bmp|out.ico> [<preview.png> <scale>]\n"
+                 "       pixmap_convert <map.txt> <out.png> <size>\n");
     return 2;
   }
   const std::string input = argv[1];
   const PixelMap map = ReadMap(input);
+  if (argc == 4) {
+    IconImagePng(map, argv[2], argv[3], input);
+    return 0;
+  }
   const std::vector<std::uint8_t> file = map.kind == "icon" ? IcoFile(map, input) : BmpFile(map, input);
   std::ofstream out(argv[2], std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

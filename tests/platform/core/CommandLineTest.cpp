@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/CCommandLineInfo.h"
@@ -29,7 +30,11 @@ TEST(CommandLine, ArgumentListsGiveTheirShellCommand) {
       {{}, C::FileNew, "", "", "", ""},
       {{"scene"}, C::FileOpen, "scene", "", "", ""},
       {{"/home/me/scene"}, C::FileOpen, "/home/me/scene", "", "", ""},
-      {{"-scene"}, C::FileOpen, "-scene", "", "", ""},
+      {{"-scene"}, C::FileNew, "", "", "", ""},
+      {{"-x", "a"}, C::FileOpen, "a", "", "", ""},
+      {{"a", "-x"}, C::FileOpen, "a", "", "", ""},
+      {{"/pt", "a", "--quiet", "printer"}, C::FilePrintTo, "a", "printer", "", ""},
+      {{"/x"}, C::FileOpen, "/x", "", "", ""},
       {{"/p"}, C::FilePrint, "", "", "", ""},
       {{"/p", "a"}, C::FilePrint, "a", "", "", ""},
       {{"-P", "a"}, C::FilePrint, "a", "", "", ""},
@@ -83,4 +88,51 @@ TEST(CommandLine, KnownSwitchesAreMatchedWholeAndInAnyCase) {
     EXPECT_TRUE(CCommandLineInfo::IsKnownSwitch(arg)) << arg;
   for (const char* arg : {"p", "/", "-", "//p", "/p ", "/ptx", "/home/me/scene", "--p", ""})
     EXPECT_FALSE(CCommandLineInfo::IsKnownSwitch(arg)) << arg;
+}
+
+TEST(CommandLine, OptionsNoSwitchKnowsAreIgnoredAndKeptInOrder) {
+  CCommandLineInfo info;
+  Parse(info, {"-x", "a", "--geometry=1x1", "/p", "-", "/y"});
+  EXPECT_EQ(info.m_unknownOptions, (std::vector<CString>{"-x", "--geometry=1x1", "-"}));
+  EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FilePrint);
+  EXPECT_EQ(info.m_strFileName, "a");
+
+  CCommandLineInfo known;
+  Parse(known, {"-p", "/dde", "a", "/home/me/-x"});
+  EXPECT_TRUE(known.m_unknownOptions.empty());
+}
+
+// The flag a derived parser sees for an unknown option, as for a known one.
+TEST(CommandLine, UnknownOptionsReachParseParamAsFlags) {
+  struct Recorder : CCommandLineInfo {
+    std::vector<std::string> seen;
+    void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast) override {
+      seen.push_back(std::string(bFlag ? "flag " : "param ") + pszParam + (bLast ? " last" : ""));
+    }
+  } recorder;
+  Parse(recorder, {"-Verbose", "/P", "/tmp/a"});
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"flag Verbose", "flag P", "param /tmp/a last"}));
+}
+
+TEST(CommandLine, HelpAndVersionAreFoundAnywhereAndTheFirstCounts) {
+  using C = CCommandLineInfo;
+  const struct {
+    std::vector<const char*> args;
+    C::InfoRequest request;
+  } cases[] = {
+      {{}, C::InfoNone},
+      {{"--help"}, C::InfoUsage},
+      {{"-h"}, C::InfoUsage},
+      {{"--version"}, C::InfoVersion},
+      {{"a", "/p", "--version"}, C::InfoVersion},
+      {{"--version", "--help"}, C::InfoVersion},
+      {{"-h", "--version"}, C::InfoUsage},
+      {{"-H", "--HELP", "/help", "/h", "--helpme", "-version", "--version=1", ""}, C::InfoNone},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"orlix"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(C::FindInfoRequest(static_cast<int>(argv.size()), argv.data()), c.request)
+        << (c.args.empty() ? "(none)" : c.args.front());
+  }
 }

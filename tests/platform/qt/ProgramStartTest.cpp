@@ -44,14 +44,16 @@ struct Outcome {
 
 class Child {
 public:
-  // Starts argv with exactly the given environment; output goes to a file.
-  Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, const std::string& log)
+  // Starts argv with exactly the given environment; output goes to a file,
+  // standard error to its own file when errorLog is given.
+  Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, const std::string& log,
+        const std::string& errorLog = {})
       : m_log(log) {
     m_pid = ::fork();
     if (m_pid != 0) return;
     int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(fd, 1);
-    ::dup2(fd, 2);
+    ::dup2(errorLog.empty() ? fd : ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
     int devnull = ::open("/dev/null", O_RDONLY);
     ::dup2(devnull, 0);
     std::vector<std::string> envStrings;
@@ -149,6 +151,42 @@ TEST_F(ProgramStartTest, WithoutADisplayItSaysSoInOneLineAndFails) {
     EXPECT_EQ(Lines(outcome.output), 1) << outcome.output;
     EXPECT_NE(outcome.output.find("cannot open a display"), std::string::npos) << outcome.output;
   }
+}
+
+// --help, -h and --version answer on standard output at once, wherever they
+// stand, with no display named and without creating the settings.
+TEST_F(ProgramStartTest, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
+  const struct {
+    std::vector<std::string> args;
+    std::string expected;  // the start of standard output
+  } cases[] = {
+      {{"--help"}, "Usage: orlix [FILE]\n"},
+      {{"-h"}, "Usage: orlix [FILE]\n"},
+      {{"scene", "/p", "--help"}, "Usage: orlix [FILE]\n"},
+      {{"--version"}, "Orlix 1.0\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = dir.file("out"), err = dir.file("err");
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    Child child(argv, env, out, err);
+    Outcome outcome = child.Wait(20s);
+    const std::string label = c.args.back();
+    ASSERT_TRUE(outcome.bExited) << label;
+    EXPECT_EQ(outcome.nStatus, 0) << label;
+    EXPECT_EQ(outcome.output.rfind(c.expected, 0), 0U) << label << ": " << outcome.output;
+    std::ifstream errors(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "") << label;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("config")));
+
+  Child version({program, "--version"}, env, dir.file("version"));
+  EXPECT_EQ(version.Wait(20s).output, "Orlix 1.0\n");
+  Child help({program, "--help"}, env, dir.file("help"));
+  const std::string usage = help.Wait(20s).output;
+  for (const char* text : {"/p FILE", "/pt FILE PRINTER", "/unregister", "/dde", "--version", "Keys:", "F11",
+                           "$XDG_CONFIG_HOME/Quorvel/Orlix.conf"})
+    EXPECT_NE(usage.find(text), std::string::npos) << text << " missing from\n" << usage;
 }
 
 TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccess) {
@@ -254,6 +292,25 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     Outcome outcome = missing.Wait(10s);
     ASSERT_TRUE(outcome.bExited);
     EXPECT_EQ(outcome.nStatus, 1) << outcome.output;
+  }
+  {
+    // An unknown option: one notice, and the start is as without it; the
+    // window's class is the one the desktop entry names.
+    Child plain({program, "-x"}, x, dir.file("plain.log"));
+    ASSERT_TRUE(waitForTitle("Untitled - Orlix")) << plain.Output();
+    const std::string xprop = FindInPath("xprop");
+    ASSERT_FALSE(xprop.empty()) << "needs xprop (x11-utils)";
+    Child search({xdotool, "search", "--onlyvisible", "--name", "^Untitled - Orlix$"}, x, dir.file("search.log"));
+    const std::string window = search.Wait(5s).output;
+    Child windowClass({xprop, "-id", window.substr(0, window.find('\n')), "WM_CLASS"}, x, dir.file("class.log"));
+    EXPECT_EQ(windowClass.Wait(5s).output, "WM_CLASS(STRING) = \"orlix\", \"Orlix\"\n");
+    keys("Untitled - Orlix", {"alt+f", "x"});
+    Outcome outcome = plain.Wait(10s);
+    ASSERT_TRUE(outcome.bExited);
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.output;
+    const std::string notice = "orlix: ignoring unknown option -x\n";
+    EXPECT_NE(outcome.output.find(notice), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find(notice), outcome.output.rfind(notice)) << outcome.output;
   }
   {
     std::string scene = dir.path() + "/garden";
