@@ -9,6 +9,9 @@
 #define IDR_SCENETYPE               129
 #define IDR_MOVEBAR                 130
 
+/* The view's name and description for screen readers. */
+#define IDS_PICTURE                 140
+
 /* Movement commands; there is deliberately no 32773. */
 #define ID_MOVE_LEFT                32771
 #define ID_MOVE_UP                  32772

@@ -26,6 +26,7 @@ std::vector<ExpectedString> ExpectedStrings() {
       {ID_MOVE_FORWARD, "Move selected item to the Forward\nMove selected item to the Forward", kUK},
       {ID_MOVE_BACK, "Move selected item to the Back\nMove selected item to the Back", kUK},
       {AFX_IDS_APP_TITLE, "Orlix", kUS},
+      {IDS_PICTURE, "Picture\nEye at %1, %2, %3; scale %4", kUS},
       {AFX_IDS_IDLEMESSAGE, "For Help, press F1", kUS},
       {AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help", kUS},
       {ID_FILE_NEW, "Create a new document\nNew", kUS},
