@@ -83,10 +83,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventyFourStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheSeventyFiveStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 74u);
+  ASSERT_EQ(expected.size(), 75u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;
