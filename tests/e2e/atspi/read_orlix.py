@@ -50,7 +50,9 @@ STEPS = [  # keys or button, view description, message pane, lock panes
     ("a l", "Eye at -1, 0, 1; scale 9", "For Help, press F1", ["", "", ""]),
     ("button:Move selected item Down", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
     ("Caps_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["CAP", "", ""]),
-    ("Caps_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
+    ("Caps_Lock Num_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "NUM", ""]),
+    ("Num_Lock Scroll_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", "SCRL"]),
+    ("Scroll_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
     ("ctrl+n", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
 ]
 
