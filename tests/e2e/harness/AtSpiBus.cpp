@@ -1,11 +1,11 @@
 #include "tests/e2e/harness/AtSpiBus.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
+
+#include "tests/e2e/harness/AppUnderTest.h"
 
 namespace e2e {
 
@@ -40,17 +40,11 @@ std::unique_ptr<AtSpiBus> AtSpiBus::start(std::string& error) {
   bus->m_sessionBus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
 
   // The launcher puts its bus's socket in the runtime folder (or under the
-  // home folder) and reads the desktop's settings: both are made fresh here.
-  const std::string home = bus->m_dir.file("home"), runtime = bus->m_dir.file("runtime");
-  std::filesystem::create_directories(home + "/.config");
-  std::filesystem::create_directories(runtime);
-  ::chmod(runtime.c_str(), 0700);
-  Environment env = Environment::inherited();
-  env.set("HOME", home);
-  env.set("XDG_CONFIG_HOME", home + "/.config");
-  env.set("XDG_RUNTIME_DIR", runtime);
-  env.unset("DISPLAY");  // no X server of the user's gets the bus's address
-  env.unset("WAYLAND_DISPLAY");
+  // home folder) and reads the desktop's settings: both are made fresh here,
+  // and no X server gets to hold the bus's address.
+  Environment env = AppUnderTest::isolatedEnvironment("", bus->m_dir.path());
+  env.unset("DISPLAY");
+  env.set("DBUS_SESSION_BUS_ADDRESS", bus->m_sessionBus);
   bus->m_launcher = Process::start({kLauncher, "--launch-immediately"}, env, bus->m_dir.file("launcher.log"));
   if (!bus->m_launcher) {
     error = std::string("cannot start ") + kLauncher;
