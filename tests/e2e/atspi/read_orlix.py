@@ -42,9 +42,10 @@ BUTTONS = [  # name, description; main toolbar, then the movement toolbar
     ("Move selected item to the Back", "Move selected item to the Back"),
 ]
 
-# Keys pressed in the view (or a toolbar button pressed through AT-SPI, as a
-# screen reader's user does), and what the view and the status bar then say.
-STEPS = [  # keys or button, view description, message pane, lock panes
+# Keys pressed in the view, a toolbar button pressed through AT-SPI (as a
+# screen reader's user does) or the pointer moved onto a button or the view,
+# and what the view and the status bar then say.
+STEPS = [  # keys, button:NAME or hover:NAME; view description, message pane, lock panes
     ("", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
     ("r", "Eye at 0, 0, 1; scale 10", "For Help, press F1", ["", "", ""]),
     ("a l", "Eye at -1, 0, 1; scale 9", "For Help, press F1", ["", "", ""]),
@@ -53,6 +54,8 @@ STEPS = [  # keys or button, view description, message pane, lock panes
     ("Caps_Lock Num_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "NUM", ""]),
     ("Num_Lock Scroll_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", "SCRL"]),
     ("Scroll_Lock", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
+    ("hover:Print", "Eye at -1, -1, 1; scale 9", "Print the active document", ["", "", ""]),
+    ("hover:Picture", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
     ("ctrl+n", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
 ]
 
@@ -124,16 +127,33 @@ def wait_for(what, read, expected, problems):
     return seen == expected
 
 
+def xdotool(*args):
+    subprocess.run(["xdotool"] + list(args), check=True, timeout=10)
+
+
 def press(keys):
-    subprocess.run(["xdotool", "key", "--delay", "50"] + keys.split(), check=True, timeout=10)
+    xdotool("key", "--delay", "50", *keys.split())
 
 
-def press_button(frame, name):
-    for b in find_all(frame, pyatspi.ROLE_PUSH_BUTTON):
-        if b.name == name:
-            b.queryAction().doAction(0)
-            return
-    raise LookupError("no button named " + name)
+def find_named(frame, name):
+    """The showing button or image of that name."""
+    for role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_IMAGE):
+        for acc in find_all(frame, role):
+            if acc.name == name and showing(acc):
+                return acc
+    raise LookupError("nothing showing is named " + name)
+
+
+def act(frame, step):
+    """Does one step of STEPS."""
+    kind, _, name = step.partition(":")
+    if kind == "button":
+        find_named(frame, name).queryAction().doAction(0)
+    elif kind == "hover":
+        x, y, w, h = find_named(frame, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    elif step:
+        press(step)
 
 
 def find_app(pid):
@@ -161,11 +181,8 @@ def main():
     wait_for("menus", lambda: read_menus(frame), MENUS, problems)
     wait_for("toolbar buttons", lambda: read_buttons(frame), BUTTONS, problems)
     for keys, view, message, locks in STEPS:
-        if keys.startswith("button:"):
-            press_button(frame, keys[len("button:"):])
-        elif keys:
-            press(keys)
-        wait_for("after keys '%s': view, message pane, lock panes" % keys, lambda: read_state(frame),
+        act(frame, keys)
+        wait_for("after '%s': view, message pane, lock panes" % keys, lambda: read_state(frame),
                  ([view], [message], locks), problems)
     for close in ["Escape", "Return"]:
         press("alt+h a")
