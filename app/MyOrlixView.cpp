@@ -2,7 +2,10 @@
 
 #include "app/ViewDrawSurface.h"
 #include "render/DrawScene.h"
+#include "platform/core/resources/Resources.h"
+#include "platform/qt/CDC.h"
 #include "render/Navigation.h"
+#include "render/PictureDescription.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CMyOrlixView, CView)
@@ -31,6 +34,18 @@ void CMyOrlixView::OnDraw(CDC* pDC) {
   if (pDoc == nullptr || pDC == nullptr) return;
   CViewDrawSurface surface(*pDC, *this);
   DrawScene(*pDoc, surface);
+  if (!pDC->IsPrinting()) DescribePicture(*pDoc);
+}
+
+void CMyOrlixView::DescribePicture(const CMyOrlixDoc& doc) {
+  // Every change of the eye or the scale repaints the view, so the words
+  // follow the picture.
+  CString strStrings, strName, strFormat;
+  AfxLoadString(IDS_PICTURE, strStrings);
+  AfxExtractSubString(strName, strStrings, 0);
+  AfxExtractSubString(strFormat, strStrings, 1);
+  SetAccessibleName(strName);
+  SetAccessibleDescription(::DescribePicture(doc, strFormat));
 }
 
 BOOL CMyOrlixView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }

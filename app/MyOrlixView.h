@@ -34,4 +34,6 @@ protected:
 
 private:
   void Move(UINT nID);
+  // Names the view and says in words what it shows, for screen readers.
+  void DescribePicture(const CMyOrlixDoc& doc);
 };

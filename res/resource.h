@@ -9,6 +9,9 @@
 #define IDR_SCENETYPE               129
 #define IDR_MOVEBAR                 130
 
+/* The view's name and description for screen readers. */
+#define IDS_PICTURE                 140
+
 /* Movement commands. 32773 is free on purpose: the six keep the numbers the
    toolbar and string resources were made with, and no command, string or help
    topic may take 32773 (the tests hold it free). */

@@ -1,5 +1,6 @@
 #include "platform/qt/CFrameWnd.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -487,6 +488,10 @@ void CFrameWnd::ScheduleIdleUpdate() {
 void CFrameWnd::OnIdleUpdateCmdUI() {
   std::vector<CControlBar*> bars = m_listControlBars;
   for (CControlBar* pBar : bars) pBar->OnUpdateCmdUI(this, TRUE);
+  if (!QAccessible::isActive()) return;
+  if (CMenu* pMenu = GetMenu()) {
+    for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) OnInitMenuPopup(pMenu->GetSubMenu(i));
+  }
 }
 
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {

@@ -89,8 +89,10 @@ public:
   // frame's own map, then the application.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-  // The update pass of the bars' buttons and panes; runs when the program
-  // falls idle after input, and on demand.
+  // The update pass of the bars' buttons and panes (and, while assistive
+  // technology is listening, of the closed menus, so that it reads their
+  // commands' states); runs when the program falls idle after input, and on
+  // demand.
   void OnIdleUpdateCmdUI();
   void ScheduleIdleUpdate();
   // Updates the items of one menu before it opens.

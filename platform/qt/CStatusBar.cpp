@@ -5,6 +5,7 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
+#include "platform/qt/AccessibleRole.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/WindowBridge.h"
 
@@ -57,6 +58,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     pane.pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (pane.nID == ID_SEPARATOR) {
       pane.pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // Screen readers look for the program's messages in a status bar.
+      orlix::qt::SetAccessibleRole(pane.pLabel, QAccessible::StatusBar);
       pBar->addWidget(pane.pLabel, 1);
     } else {
       // An indicator keeps the width of its text while it shows none.

@@ -317,6 +317,9 @@ void CToolBar::RebuildButtons() {
       pButton = qobject_cast<QToolButton*>(pBar->widgetForAction(pAction));
     }
     if (pButton != nullptr) {
+      // A screen reader names the button by its tip and reads its prompt.
+      pButton->setAccessibleName(pAction->text());
+      pButton->setAccessibleDescription(QString::fromUtf8(strPrompt.GetString()));
       pButton->setAutoRaise(bFlat);
       pButton->installEventFilter(pBar);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/qt/AccessibleRole.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/PrintCommands.h"
@@ -67,6 +68,8 @@ QWidget* CView::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
   if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   pWidget->setFocusPolicy(Qt::StrongFocus);
   pWidget->setAutoFillBackground(false);
+  // What OnDraw paints is a picture to assistive technology.
+  orlix::qt::SetAccessibleRole(pWidget, QAccessible::Graphic);
   return pWidget;
 }
 

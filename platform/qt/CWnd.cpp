@@ -219,6 +219,14 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
   m_hWnd->setWindowTitle(text);
 }
 
+void CWnd::SetAccessibleName(LPCTSTR lpszName) {
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleName(QString::fromUtf8(lpszName ? lpszName : ""));
+}
+
+void CWnd::SetAccessibleDescription(LPCTSTR lpszDescription) {
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleDescription(QString::fromUtf8(lpszDescription ? lpszDescription : ""));
+}
+
 void CWnd::GetWindowText(CString& rString) const { rString = GetWindowText(); }
 
 CString CWnd::GetWindowText() const {

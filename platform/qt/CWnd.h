@@ -54,6 +54,9 @@ public:
   void SetWindowText(LPCTSTR lpszString);
   void GetWindowText(CString& rString) const;
   CString GetWindowText() const;
+  // What assistive technology reads for the window besides its role.
+  void SetAccessibleName(LPCTSTR lpszName);
+  void SetAccessibleDescription(LPCTSTR lpszDescription);
 
   int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
   int SetDlgCtrlID(int nID);

@@ -26,6 +26,7 @@ std::vector<ExpectedString> ExpectedStrings() {
       {ID_MOVE_FORWARD, "Move selected item to the Forward\nMove selected item to the Forward", kUK},
       {ID_MOVE_BACK, "Move selected item to the Back\nMove selected item to the Back", kUK},
       {AFX_IDS_APP_TITLE, "Orlix", kUS},
+      {IDS_PICTURE, "Picture\nEye at %1, %2, %3; scale %4", kUS},
       {AFX_IDS_IDLEMESSAGE, "For Help, press F1", kUS},
       {AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help", kUS},
       {ID_FILE_NEW, "Create a new document\nNew", kUS},
@@ -82,10 +83,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventyFourStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheSeventyFiveStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 74u);
+  ASSERT_EQ(expected.size(), 75u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;

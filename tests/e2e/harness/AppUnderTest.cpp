@@ -44,7 +44,8 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
 }
 
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
-                                                   std::string& error) {
+                                                   std::string& error,
+                                                   const std::map<std::string, std::string>& extraEnv) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
@@ -55,6 +56,7 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
   }
 
   Environment env = isolatedEnvironment(app->m_server->display(), app->m_dir.path());
+  for (const auto& [name, value] : extraEnv) env.set(name, value);
   app->m_env = env;
 
   app->m_app = Process::start({program}, env, app->m_dir.file("program.log"));

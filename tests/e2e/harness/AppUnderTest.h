@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,12 +33,16 @@ public:
 
   // Starts Xvfb and the program and waits (bounded) for a visible window
   // whose title contains titlePart. On failure returns null and fills error.
+  // extraEnv adds to (or replaces in) the program's isolated environment.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error);
+                                              std::string& error,
+                                              const std::map<std::string, std::string>& extraEnv = {});
   ~AppUnderTest();
 
   unsigned long window() const { return m_window; }
   const std::string& display() const { return m_server->display(); }
+  // The program's environment, for tools that should see what it sees.
+  const Environment& environment() const { return m_env; }
   pid_t pid() const { return m_app->pid(); }
   bool running() { return m_app->running(); }
 
