@@ -1,7 +1,8 @@
 // The program's entry point: finds the one application object, makes the Qt
 // application, runs InitInstance, the event loop and ExitInstance. Without a
 // display it says so in one line and ends with a failure status instead of
-// letting Qt abort.
+// letting Qt abort. SIGTERM, SIGINT and SIGHUP end the run through that same
+// exit.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,7 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtMessageBox.h"
 
 namespace {
@@ -120,10 +122,12 @@ int main(int argc, char** argv) {
   }
 
   int nExitCode = 0;
+  int nEndSignal = 0;
   {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
     ReleaseStartupMessages();
+    orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
 
     pApp->SetCommandLine(argc, argv);
     pApp->InitApplicationName();
@@ -138,6 +142,8 @@ int main(int argc, char** argv) {
     // Windows and documents go while Qt is still there.
     pApp->CloseAllDocuments(TRUE);
     AfxSetMessageBoxPresenter(pPreviousPresenter);
+    nEndSignal = endSignals.received();
   }
+  orlix::qt::EndSignals::EndByInterruptIfReceived(nEndSignal);
   return nExitCode;
 }

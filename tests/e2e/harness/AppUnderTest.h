@@ -30,16 +30,20 @@ public:
   // folders are made fresh under dir.
   static Environment isolatedEnvironment(const std::string& display, const std::string& dir);
 
-  // Starts Xvfb and the program and waits (bounded) for a visible window
-  // whose title contains titlePart. On failure returns null and fills error.
+  // Starts Xvfb and the program (with args) and waits (bounded) for a
+  // visible window whose title contains titlePart. On failure returns null
+  // and fills error.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error);
+                                              std::string& error, const std::vector<std::string>& args = {});
   ~AppUnderTest();
 
   unsigned long window() const { return m_window; }
   const std::string& display() const { return m_server->display(); }
   pid_t pid() const { return m_app->pid(); }
   bool running() { return m_app->running(); }
+  Process& process() { return *m_app; }
+  // The program's home folder; its settings are under home() + "/.config".
+  std::string home() const { return m_dir.file("home"); }
 
   // A screenshot of the main window (empty if it is gone).
   Image grabWindow() const;
