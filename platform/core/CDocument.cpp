@@ -1,10 +1,13 @@
 #include "platform/core/CDocument.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "platform/core/DocumentHost.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/resources/Resources.h"
 
 namespace {
 CDocumentHost* g_pHost = nullptr;
@@ -15,6 +18,12 @@ void ReportFileError(const char* pszAction, LPCTSTR lpszPathName, const CString&
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
+
+CDocument::CFileStamp CDocument::StampOf(const CString& path) {
+  struct stat st {};
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {TRUE, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
 
 CDocumentHost* AfxSetDocumentHost(CDocumentHost* pHost) {
   return std::exchange(g_pHost, pHost);
@@ -91,9 +100,21 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
     newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
     if (g_pHost == nullptr || !g_pHost->PromptFileName(newName, FALSE)) return FALSE;
   }
+  if (!ConfirmReplacingData(newName)) return FALSE;
   if (!OnSaveDocument(newName)) return FALSE;
+  m_lastSaved = StampOf(newName);
   if (bReplace) SetPathName(newName);
   return TRUE;
+}
+
+BOOL CDocument::ConfirmReplacingData(const CString& pathName) {
+  CFileStamp stamp = StampOf(pathName);
+  if (!stamp.bValid || stamp.nSize == 0 || stamp == m_lastSaved) return TRUE;
+  CString text;
+  if (!AfxLoadString(AFX_IDP_REPLACE_DATA, text))
+    text = "\"%1\" holds data that this document does not keep.\nReplace it?";
+  text.Replace("%1", pathName);
+  return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 BOOL CDocument::SaveModified() {

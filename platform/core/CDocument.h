@@ -46,6 +46,8 @@ public:
   virtual BOOL SaveModified();
 
   // Save As when bReplace and no name is given, else Save under the name.
+  // A file there that holds data is replaced only if the user agrees, unless
+  // it is as this document last saved it.
   virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
   virtual BOOL DoFileSave();
 
@@ -61,11 +63,30 @@ public:
   void OnFileSaveAs();
 
 protected:
+  // Asks before a save replaces a file that holds data; FALSE: do not save.
+  BOOL ConfirmReplacingData(const CString& pathName);
+
   CString m_strTitle;
   CString m_strPathName;
   BOOL m_bModified = FALSE;
   CDocTemplate* m_pDocTemplate = nullptr;
   std::vector<CView*> m_viewList;
+
+private:
+  // What tells one state of a file from another: the file, its size and its
+  // last change.
+  struct CFileStamp {
+    BOOL bValid = FALSE;
+    unsigned long long nDevice = 0;
+    unsigned long long nInode = 0;
+    long long nSize = 0;
+    long long nModifiedSec = 0;
+    long long nModifiedNsec = 0;
+    bool operator==(const CFileStamp& other) const = default;
+  };
+  static CFileStamp StampOf(const CString& path);
+
+  CFileStamp m_lastSaved;  // the file as the last save left it
 
   DECLARE_MESSAGE_MAP()
 };

@@ -101,12 +101,12 @@ BOOL CFile::OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate) {
 BOOL CFile::OpenForCreating() {
   if (int err = ResolveLinks(m_strFileName, m_strTargetName)) return Fail("", err);
   struct stat st {};
-  mode_t mode = 0666;
   bool exists = ::stat(m_strTargetName, &st) == 0;
   if (exists) {
     if (!S_ISREG(st.st_mode)) return Fail(DescribeType(st.st_mode), 0);
     if (::access(m_strTargetName, W_OK) != 0) return Fail("", errno);
-    mode = st.st_mode & 07777;
+    // A new file in its place would part it from its other names.
+    if (st.st_nlink > 1) return OpenInPlace(m_strTargetName);
   }
   if (m_strTargetName.Mid(m_strTargetName.ReverseFind('/') + 1).IsEmpty())
     return Fail("It is a folder, not a file.", 0);
@@ -117,23 +117,47 @@ BOOL CFile::OpenForCreating() {
   int fd = ::mkstemp(buf.data());
   if (fd < 0) {
     int err = errno;
-    if (exists && (err == EACCES || err == EPERM || err == EROFS)) return OpenInPlace(m_strTargetName);
+    // Where the folder takes no new file (no right to, a read-only or a
+    // virtual file system) the file itself may still be written, and if it
+    // cannot, its own reason is the one to report. Short of space or file
+    // handles, writing in place would only lose the old contents as well.
+    bool bShortage = err == ENOSPC || err == EDQUOT || err == EMFILE || err == ENFILE || err == ENOMEM;
+    if (exists && !bShortage) return OpenInPlace(m_strTargetName);
     return Fail("", err);
   }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-  if (!exists) {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
   m_fd = fd;
   m_strTempName = buf.data();
-  return TRUE;
+  if (!exists) {
+    ::fchmod(fd, NewFileMode());
+    return TRUE;
+  }
+  if (TakeOverOwnerAndMode(st)) return TRUE;
+  // The replacement would change who owns the file or who may use it.
+  Abort();
+  return OpenInPlace(m_strTargetName);
 }
 
-// Without a temporary file a failed save cannot keep the old contents, but a
-// file the user may write is still better saved than refused.
+mode_t CFile::NewFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Gives the temporary file the owner, group and mode of the file it is to
+// replace. The owner and group go first: changing them clears the set-id bits.
+BOOL CFile::TakeOverOwnerAndMode(const struct stat& target) {
+  struct stat temp {};
+  if (::fstat(m_fd, &temp) != 0) return FALSE;
+  if ((temp.st_uid != target.st_uid || temp.st_gid != target.st_gid) &&
+      ::fchown(m_fd, target.st_uid, target.st_gid) != 0)
+    return FALSE;
+  return ::fchmod(m_fd, target.st_mode & 07777) == 0;
+}
+
+// Open, truncate, write, fsync: the file keeps its owner, group, mode and
+// every name it has, but a save that fails part way cannot keep the old
+// contents.
 BOOL CFile::OpenInPlace(const CString& target) {
   // O_NOFOLLOW: the name may have changed into a link since it was looked at.
   return OpenRegularFile(target, O_WRONLY | O_NOFOLLOW, TRUE);

@@ -1,11 +1,15 @@
 // A file on disk. Opening refuses anything that is not a regular file (a
 // folder, a FIFO, a device) without blocking on it. A file opened with
-// modeCreate is written to a temporary file beside it and only replaces the
-// named file when Close succeeds, so a failed save leaves the old file intact.
-// A name that is a symbolic link is saved to the file the link leads to, so the
-// link stays. Where no temporary file may be made (a folder the user cannot
-// write to) an existing file the user may write is overwritten in place.
+// modeCreate is written to a temporary file beside it, which takes over the
+// old file's owner, group and mode and only replaces the named file when
+// Close succeeds, so a failed save leaves the old file intact. A name that is
+// a symbolic link is saved to the file the link leads to, so the link stays.
+// An existing file is overwritten in place instead where a replacement would
+// lose something: it has other hard links, its owner or group cannot be
+// given to a new file, or no temporary file may be made beside it.
 #pragma once
+
+#include <sys/stat.h>
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -44,6 +48,8 @@ private:
   BOOL OpenForReading();
   BOOL OpenForCreating();
   BOOL OpenInPlace(const CString& target);
+  BOOL TakeOverOwnerAndMode(const struct stat& target);
+  static mode_t NewFileMode();
   BOOL OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate);
 
   int m_fd = -1;

@@ -9,10 +9,16 @@ class CStandardErrorPresenter : public CMessageBoxPresenter {
 public:
   int Show(const CString& text, UINT nType, UINT /*nIDHelp*/) override {
     std::fprintf(stderr, "%s\n", text.GetString());
+    // Nobody can answer here, so the box's default button is the answer.
+    bool bSecond = (nType & MB_DEFMASK) == MB_DEFBUTTON2;
+    bool bThird = (nType & MB_DEFMASK) == MB_DEFBUTTON3;
     switch (nType & MB_TYPEMASK) {
       case MB_YESNO:
+        return bSecond ? IDNO : IDYES;
       case MB_YESNOCANCEL:
-        return IDYES;
+        return bThird ? IDCANCEL : bSecond ? IDNO : IDYES;
+      case MB_OKCANCEL:
+        return bSecond ? IDCANCEL : IDOK;
       default:
         return IDOK;
     }

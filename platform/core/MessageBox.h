@@ -14,8 +14,8 @@ public:
 };
 
 // Installs pPresenter (null: the default, which writes the text to standard
-// error and answers IDYES to a question, IDOK to anything else) and returns
-// the one it replaces.
+// error and answers with the box's default button) and returns the one it
+// replaces.
 CMessageBoxPresenter* AfxSetMessageBoxPresenter(CMessageBoxPresenter* pPresenter);
 CMessageBoxPresenter* AfxGetMessageBoxPresenter();
 

@@ -78,6 +78,8 @@
 #define AFX_IDS_APP_TITLE           57344
 #define AFX_IDS_IDLEMESSAGE         57345
 #define AFX_IDS_HELPMODEMESSAGE     57346
+/* Asked before a save replaces a file that holds data; %1 is its name. */
+#define AFX_IDP_REPLACE_DATA        61936
 #define AFX_IDS_PREVIEW_CLOSE       61445
 #define AFX_IDS_SCSIZE              61184
 #define AFX_IDS_SCMOVE              61185
@@ -111,6 +113,10 @@
 #define MB_ICONINFORMATION          0x00000040
 #define MB_TYPEMASK                 0x0000000F
 #define MB_ICONMASK                 0x000000F0
+#define MB_DEFBUTTON1               0x00000000
+#define MB_DEFBUTTON2               0x00000100
+#define MB_DEFBUTTON3               0x00000200
+#define MB_DEFMASK                  0x00000F00
 
 /* Window styles */
 #define WS_OVERLAPPED               0x00000000

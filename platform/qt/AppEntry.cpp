@@ -2,7 +2,8 @@
 // application, runs InitInstance, the event loop and ExitInstance. Without a
 // display it says so in one line and ends with a failure status instead of
 // letting Qt abort. --help and --version are answered before any of that:
-// they need no display and touch no settings.
+// they need no display and touch no settings. SIGTERM, SIGINT and SIGHUP end
+// the run through that same exit.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@
 #include "platform/core/CCommandLineInfo.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtMessageBox.h"
 
 namespace {
@@ -130,10 +132,12 @@ int main(int argc, char** argv) {
   }
 
   int nExitCode = 0;
+  int nEndSignal = 0;
   {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
     ReleaseStartupMessages();
+    orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
 
     pApp->SetCommandLine(argc, argv);
     pApp->InitApplicationName();
@@ -152,6 +156,8 @@ int main(int argc, char** argv) {
     // Windows and documents go while Qt is still there.
     pApp->CloseAllDocuments(TRUE);
     AfxSetMessageBoxPresenter(pPreviousPresenter);
+    nEndSignal = endSignals.received();
   }
+  orlix::qt::EndSignals::EndByInterruptIfReceived(nEndSignal);
   return nExitCode;
 }

@@ -120,8 +120,15 @@ void CWinApp::SetMainWnd(CWnd* pWnd) {
 }
 
 int CWinApp::Run() {
-  if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) QApplication::exec();
+  // An end asked for while InitInstance ran a modal box has ended only that
+  // box's loop.
+  if (!m_bEndRequested && m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) QApplication::exec();
   return ExitInstance();
+}
+
+void CWinApp::EndRun() {
+  m_bEndRequested = TRUE;
+  QCoreApplication::exit(0);
 }
 
 int CWinApp::ExitInstance() {

@@ -33,8 +33,13 @@ public:
 
   // Start-up and the run.
   virtual BOOL InitInstance();
-  // The event loop until the main window goes, then ExitInstance's result.
+  // The event loop until the main window goes or EndRun is called, then
+  // ExitInstance's result.
   virtual int Run();
+  // Ends the run from outside the program (a signal to end): every event
+  // loop, a modal box's too, returns and the run goes on to ExitInstance, as
+  // when the main window closes but without asking anything.
+  void EndRun();
   // The program's exit status: 0, or non-zero when the command line's
   // action failed.
   virtual int ExitInstance();
@@ -136,6 +141,7 @@ private:
   std::unique_ptr<CRecentFileList> m_pRecentFileList;
   std::vector<CDocTemplate*> m_templateList;
   BOOL m_bProfileWarningShown = FALSE;
+  BOOL m_bEndRequested = FALSE;
   struct MainWndWatch;
   std::unique_ptr<MainWndWatch> m_pMainWndWatch;
 

@@ -81,7 +81,8 @@ int CQtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp
                                               QString::fromStdString(text.str()), buttons, OwnerWindow());
   box->setTextFormat(Qt::PlainText);
   box->setWindowModality(Qt::ApplicationModal);
-  box->setDefaultButton(choices.front().button);
+  const size_t nDefault = (nType & MB_DEFMASK) >> 8;
+  box->setDefaultButton(choices[nDefault < choices.size() ? nDefault : 0].button);
   box->setEscapeButton(EscapeButtonFor(choices));
   box->exec();
   if (!box) return IDCANCEL;  // destroyed with its owner while open

@@ -29,6 +29,10 @@ std::vector<ExpectedString> ExpectedStrings() {
       {IDS_PICTURE, "Picture\nEye at %1, %2, %3; scale %4", kUS},
       {AFX_IDS_IDLEMESSAGE, "For Help, press F1", kUS},
       {AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help", kUS},
+      {AFX_IDP_REPLACE_DATA,
+       "\"%1\" holds data that an Orlix document does not keep. Saving replaces it with an empty document.\n"
+       "Replace it?",
+       kUS},
       {ID_FILE_NEW, "Create a new document\nNew", kUS},
       {ID_FILE_OPEN, "Open an existing document\nOpen", kUS},
       {ID_FILE_CLOSE, "Close the active document\nClose", kUS},
@@ -83,10 +87,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventyFiveStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheSeventySixStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 75u);
+  ASSERT_EQ(expected.size(), 76u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;

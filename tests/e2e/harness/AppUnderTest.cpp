@@ -44,7 +44,7 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
 }
 
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
-                                                   std::string& error,
+                                                   std::string& error, const std::vector<std::string>& args,
                                                    const std::map<std::string, std::string>& extraEnv) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
@@ -59,7 +59,9 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
   for (const auto& [name, value] : extraEnv) env.set(name, value);
   app->m_env = env;
 
-  app->m_app = Process::start({program}, env, app->m_dir.file("program.log"));
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  app->m_app = Process::start(argv, env, app->m_dir.file("program.log"));
   if (!app->m_app) {
     error = "cannot start " + program;
     return nullptr;

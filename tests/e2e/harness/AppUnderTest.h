@@ -31,11 +31,12 @@ public:
   // folders are made fresh under dir.
   static Environment isolatedEnvironment(const std::string& display, const std::string& dir);
 
-  // Starts Xvfb and the program and waits (bounded) for a visible window
-  // whose title contains titlePart. On failure returns null and fills error.
-  // extraEnv adds to (or replaces in) the program's isolated environment.
+  // Starts Xvfb and the program (with args) and waits (bounded) for a
+  // visible window whose title contains titlePart. On failure returns null
+  // and fills error. extraEnv adds to (or replaces in) the program's isolated
+  // environment.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error,
+                                              std::string& error, const std::vector<std::string>& args = {},
                                               const std::map<std::string, std::string>& extraEnv = {});
   ~AppUnderTest();
 
@@ -45,6 +46,9 @@ public:
   const Environment& environment() const { return m_env; }
   pid_t pid() const { return m_app->pid(); }
   bool running() { return m_app->running(); }
+  Process& process() { return *m_app; }
+  // The program's home folder; its settings are under home() + "/.config".
+  std::string home() const { return m_dir.file("home"); }
 
   // A screenshot of the main window (empty if it is gone).
   Image grabWindow() const;

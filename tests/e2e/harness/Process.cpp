@@ -77,8 +77,19 @@ pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int ou
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   if (keepFd >= 0) posix_spawn_file_actions_adddup2(&actions, keepFd, keepFd);  // clears close-on-exec
+  // A runner started in the background ignores SIGINT, and children would
+  // inherit that.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argp.data(), envp.data());
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argp.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
 }
@@ -95,7 +106,7 @@ std::optional<Process> Process::start(const std::vector<std::string>& argv, cons
   return Process(pid);
 }
 
-Process::Process(Process&& other) noexcept : m_pid(other.m_pid), m_status(other.m_status) {
+Process::Process(Process&& other) noexcept : m_pid(other.m_pid), m_status(other.m_status), m_nSignal(other.m_nSignal) {
   other.m_pid = -1;
 }
 
@@ -104,6 +115,7 @@ Process& Process::operator=(Process&& other) noexcept {
     stop();
     m_pid = other.m_pid;
     m_status = other.m_status;
+    m_nSignal = other.m_nSignal;
     other.m_pid = -1;
   }
   return *this;
@@ -122,6 +134,7 @@ std::optional<int> Process::waitFor(Millis timeout) {
     pid_t r = ::waitpid(m_pid, &status, WNOHANG);
     if (r == m_pid) {
       m_status = decodeStatus(status);
+      if (WIFSIGNALED(status)) m_nSignal = WTERMSIG(status);
       return m_status;
     }
     if (r < 0 && errno != EINTR) return std::nullopt;

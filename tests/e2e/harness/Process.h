@@ -38,8 +38,10 @@ struct CommandResult {
 
 class Process {
 public:
-  // Starts argv[0] (a path, or a name looked up in PATH). Output goes to
-  // logPath (appended); extraFd, when not -1, stays open in the child.
+  // Starts argv[0] (a path, or a name looked up in PATH) with every signal
+  // at its default action and none blocked, whatever the test runner set.
+  // Output goes to logPath (appended); extraFd, when not -1, stays open in
+  // the child.
   static std::optional<Process> start(const std::vector<std::string>& argv, const Environment& env,
                                       const std::string& logPath, int extraFd = -1);
 
@@ -53,6 +55,8 @@ public:
   bool running();
   // The exit status (or 128 + signal) once the process has ended in time.
   std::optional<int> waitFor(Millis timeout);
+  // The signal that ended the process, or 0 when it exited (or still runs).
+  int endingSignal() const { return m_nSignal; }
   // SIGTERM, then SIGKILL after the grace period; reaps the child.
   void stop(Millis grace = Millis(2000));
 
@@ -61,6 +65,7 @@ private:
   friend CommandResult runCommand(const std::vector<std::string>&, const Environment&, Millis);
   pid_t m_pid = -1;
   std::optional<int> m_status;
+  int m_nSignal = 0;
 };
 
 // Runs a short command to its end or to the deadline, capturing its output.

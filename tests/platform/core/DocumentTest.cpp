@@ -140,6 +140,7 @@ TEST(Document, SavingThroughALinkWritesWhatItLeadsToAndKeepsTheLink) {
 
     CProbeDocument doc;
     doc.payload = "saved";
+    RecordingMessageBox boxes(IDYES);  // "old" holds data: replace it
     ASSERT_TRUE(doc.DoSave(link.c_str())) << c.name;
     struct stat st {};
     ASSERT_EQ(::lstat(link.c_str(), &st), 0) << c.name;

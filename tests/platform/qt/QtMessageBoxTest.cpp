@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   QWidget* parent = nullptr;
 };
 
@@ -40,6 +42,7 @@ void WhenTheBoxAppears(SeenBox& seen, std::function<void(QMessageBox*)> act) {
     seen.text = box->text();
     seen.icon = box->icon();
     seen.parent = box->parentWidget();
+    seen.defaultButton = box->standardButton(box->defaultButton());
     for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
     act(box);
   });
@@ -81,11 +84,14 @@ TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
     int nExpected;
     QMessageBox::Icon icon;
     qsizetype nButtons;
+    QMessageBox::StandardButton defaultButton;
   };
   const Case cases[] = {
-      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Cancel, IDCANCEL, QMessageBox::Information, 2},
-      {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, IDNO, QMessageBox::Question, 2},
-      {MB_YESNOCANCEL | MB_ICONSTOP, QMessageBox::Yes, IDYES, QMessageBox::Critical, 3},
+      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Cancel, IDCANCEL, QMessageBox::Information, 2, QMessageBox::Ok},
+      {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, IDNO, QMessageBox::Question, 2, QMessageBox::Yes},
+      {MB_YESNO | MB_DEFBUTTON2, QMessageBox::Yes, IDYES, QMessageBox::NoIcon, 2, QMessageBox::No},
+      {MB_YESNOCANCEL | MB_ICONSTOP | MB_DEFBUTTON3, QMessageBox::Yes, IDYES, QMessageBox::Critical, 3,
+       QMessageBox::Cancel},
   };
   CQtMessageBoxPresenter presenter("Orlix");
   for (const Case& c : cases) {
@@ -94,6 +100,7 @@ TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
     EXPECT_EQ(presenter.Show("question", c.nType, 0), c.nExpected) << c.nType;
     EXPECT_EQ(seen.icon, c.icon) << c.nType;
     EXPECT_EQ(seen.buttons.size(), c.nButtons) << c.nType;
+    EXPECT_EQ(seen.defaultButton, c.defaultButton) << c.nType;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -9,6 +10,7 @@
 #include <QMimeDatabase>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "platform/qt/CSingleDocTemplate.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/QtMessageBox.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -431,4 +434,59 @@ TEST_F(WinAppTest, RelativeNamesAreOpenedAndRememberedAsFullPaths) {
   ASSERT_NE(pDoc, nullptr);
   EXPECT_EQ(pDoc->GetPathName(), CString(std::filesystem::path(path).lexically_normal().string()));
   EXPECT_EQ(RecentFiles(), Names{std::filesystem::path(path).lexically_normal().string()});
+}
+
+// A signal to end the program calls EndRun: the run ends through ExitInstance
+// even while a modal box waits, and the box's question is not answered Yes.
+TEST_F(WinAppTest, EndRunEndsTheRunFromInsideAModalBox) {
+  StartApp();
+  app->OnFileNew();
+  ASSERT_NE(app->m_pMainWnd, nullptr);
+  CQtMessageBoxPresenter presenter("Orlix");
+  CMessageBoxPresenter* pPrevious = AfxSetMessageBoxPresenter(&presenter);
+  bool bGuardFired = false;
+  QTimer guard;  // a run that does not end fails the test instead of hanging
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    bGuardFired = true;
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    QCoreApplication::exit(1);
+  });
+  guard.start(20000);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr) app->EndRun();
+  });
+  poll.start(10);
+  int nAnswer = 0;
+  QTimer::singleShot(0, [&] { nAnswer = AfxMessageBox("Replace it?", MB_YESNO | MB_DEFBUTTON2); });
+
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_FALSE(bGuardFired) << "the run did not end";
+  EXPECT_NE(nAnswer, 0) << "the box never came up";
+  EXPECT_NE(nAnswer, IDYES);
+  AfxSetMessageBoxPresenter(pPrevious);
+}
+
+// Asked for while InitInstance showed a box, before the run: the event loop
+// does not start at all.
+TEST_F(WinAppTest, EndRunBeforeTheRunKeepsTheEventLoopFromStarting) {
+  StartApp();
+  app->OnFileNew();
+  ASSERT_NE(app->m_pMainWnd, nullptr);
+  bool bLoopRan = false;
+  QTimer loop;
+  QObject::connect(&loop, &QTimer::timeout, [&] {
+    bLoopRan = true;
+    QCoreApplication::exit(1);
+  });
+  loop.start(0);
+  app->EndRun();
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_FALSE(bLoopRan);
+  loop.stop();
+  // The end request still stands and would end every later test's loops at
+  // once; a run of the application's own loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }

@@ -133,6 +133,8 @@ STRINGS = {
     57344: "Orlix",
     57345: "For Help, press F1",
     57346: "Select an object on which to get Help",
+    61936: "\"%1\" holds data that an Orlix document does not keep. Saving replaces it with an empty document.\n"
+           "Replace it?",
     59136: "EXT", 59137: "CAP", 59138: "NUM", 59139: "SCRL", 59140: "OVR", 59141: "REC",
     57600: "Create a new document\nNew",
     57601: "Open an existing document\nOpen",
