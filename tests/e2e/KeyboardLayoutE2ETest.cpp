@@ -79,6 +79,7 @@ protected:
       ASSERT_TRUE(m_app->pressKeys(layout.letters[i]));
       eye = Eye{eye.x + key.dx, eye.y + key.dy, eye.z + key.dz, eye.scale + key.dScale};
       expectPicture(eye, std::string("after the ") + key.us + " key (" + layout.letters[i] + ")");
+      ASSERT_FALSE(HasFailure()) << "the later pictures would differ too";
     }
     ASSERT_TRUE(m_app->pressKeys(std::string("ctrl+") + layout.n));
     expectPicture(Eye{}, "after Ctrl with the N key: New");
@@ -89,6 +90,13 @@ protected:
     ASSERT_TRUE(waitForOpenMenu()) << "Alt with the F key opened no menu";
     ASSERT_TRUE(m_app->pressKeys(layout.n));
     expectPicture(Eye{}, "after Alt with the F key, then the N key: New");
+    // The same after Alt alone has put the menu bar in keyboard mode.
+    ASSERT_TRUE(m_app->pressKeys(layout.letters[8]));
+    expectPicture(Eye{0, 0, 1, 10}, "after the R key again");
+    ASSERT_TRUE(m_app->pressKeys(std::string("alt ") + layout.f));
+    ASSERT_TRUE(waitForOpenMenu()) << "the F key in the menu bar's keyboard mode opened no menu";
+    ASSERT_TRUE(m_app->pressKeys(layout.n));
+    expectPicture(Eye{}, "after Alt, the F key and the N key: New");
   }
 };
 
