@@ -94,11 +94,12 @@ private:
     // Context help would take the click meant for the command's windows.
     if (pFrame->FindAccelerator(nVirtKey, bShift, bCtrl, bAlt) != nullptr) EndContextHelp(*pFrame);
     if (pFrame->TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt) != FALSE) return true;
-    // Alt with a letter, or a letter while the menu bar is in keyboard mode.
+    // Alt with a letter, as a menu's Alt letter; or a letter while the menu
+    // bar is in keyboard mode.
     CMenu* pMenu = pFrame->GetMenu();
     auto* pBar = pMenu != nullptr ? qobject_cast<QMenuBar*>(pMenu->m_hMenu) : nullptr;
     if (pBar == nullptr || bCtrl) return false;
-    if (!bAlt && pWatched != pBar) return false;
+    if (pWatched != pBar && (mods & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
     return SendAsLatinLetter(pBar, *pKey, nVirtKey);
   }
 
