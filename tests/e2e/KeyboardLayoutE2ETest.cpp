@@ -81,22 +81,22 @@ protected:
       expectPicture(eye, std::string("after the ") + key.us + " key (" + layout.letters[i] + ")");
       ASSERT_FALSE(HasFailure()) << "the later pictures would differ too";
     }
-    ASSERT_TRUE(m_app->pressKeys(std::string("ctrl+") + layout.n));
-    expectPicture(Eye{}, "after Ctrl with the N key: New");
-    // Alt with the F key opens File, where the N key is New.
-    ASSERT_TRUE(m_app->pressKeys(layout.letters[8]));
-    expectPicture(Eye{0, 0, 1, 10}, "after the R key");
-    ASSERT_TRUE(m_app->pressKeys(std::string("alt+") + layout.f));
-    ASSERT_TRUE(waitForOpenMenu()) << "Alt with the F key opened no menu";
-    ASSERT_TRUE(m_app->pressKeys(layout.n));
-    expectPicture(Eye{}, "after Alt with the F key, then the N key: New");
-    // The same after Alt alone has put the menu bar in keyboard mode.
-    ASSERT_TRUE(m_app->pressKeys(layout.letters[8]));
-    expectPicture(Eye{0, 0, 1, 10}, "after the R key again");
-    ASSERT_TRUE(m_app->pressKeys(std::string("alt ") + layout.f));
-    ASSERT_TRUE(waitForOpenMenu()) << "the F key in the menu bar's keyboard mode opened no menu";
-    ASSERT_TRUE(m_app->pressKeys(layout.n));
-    expectPicture(Eye{}, "after Alt, the F key and the N key: New");
+    // From a moved eye: Ctrl with the N key is New; so is the N key in File,
+    // which Alt with the F key opens, or the F key after Alt alone (the menu
+    // bar's keyboard mode).
+    const std::string ctrlN = std::string("ctrl+") + layout.n;
+    for (const std::string& open : {std::string(), std::string("alt+") + layout.f, std::string("alt ") + layout.f}) {
+      ASSERT_TRUE(m_app->pressKeys(layout.letters[8]));
+      expectPicture(Eye{0, 0, 1, 10}, "after the R key");
+      if (open.empty()) {
+        ASSERT_TRUE(m_app->pressKeys(ctrlN));
+      } else {
+        ASSERT_TRUE(m_app->pressKeys(open));
+        ASSERT_TRUE(waitForOpenMenu()) << "\"" << open << "\" opened no menu";
+        ASSERT_TRUE(m_app->pressKeys(layout.n));
+      }
+      expectPicture(Eye{}, "after \"" + (open.empty() ? ctrlN : open + " " + layout.n) + "\": New");
+    }
   }
 };
 
