@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <functional>
 #include <QEvent>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QPainter>
@@ -147,6 +147,9 @@ public:
 
 const char* const kTipProperty = "orlixTip";
 
+// The room a separator leaves between two buttons.
+constexpr int kGapWidth = 8;
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -243,7 +246,7 @@ void CToolBar::RebuildButtons() {
   const bool bGrid = pBar->isFloating() && (m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0;
   if (bGrid) {
     m_pGrid = new QWidget(pBar);
-    auto* pLayout = new QGridLayout(m_pGrid);
+    auto* pLayout = new QVBoxLayout(m_pGrid);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
   }
@@ -276,12 +279,12 @@ void CToolBar::RebuildButtons() {
     if (nID == ID_SEPARATOR) {
       m_buttonWidgets.push_back(nullptr);
       if (bGrid) {
-        m_actions.push_back(nullptr);  // rows wrap at any button; no gaps
+        m_actions.push_back(nullptr);  // the grid's rows lay out its gaps
         continue;
       }
       // A separator is a gap between groups of buttons.
       auto* pGap = new QWidget(pBar);
-      pGap->setFixedSize(8, 8);
+      pGap->setFixedSize(kGapWidth, kGapWidth);
       QAction* pGapAction = pBar->addWidget(pGap);
       m_actions.push_back(pGapAction);
       continue;
@@ -361,18 +364,37 @@ void CToolBar::OnFloatingChanged(bool bFloating) {
 }
 
 void CToolBar::ReflowGrid(int nColumns) {
-  auto* pLayout = m_pGrid ? static_cast<QGridLayout*>(m_pGrid->layout()) : nullptr;
-  if (pLayout == nullptr || nColumns <= 0) return;
-  QWidget* pGrip = m_pGrip;
-  while (pLayout->count() > 0) delete pLayout->takeAt(0);
-  int k = 0;
+  auto* pRows = m_pGrid ? static_cast<QVBoxLayout*>(m_pGrid->layout()) : nullptr;
+  if (pRows == nullptr || nColumns <= 0) return;
+  // The rows' layouts go; the buttons and the grip stay children of the grid.
+  while (QLayoutItem* pItem = pRows->takeAt(0)) delete pItem;
+  // Rows of nColumns buttons, each from the left. A separator between two
+  // buttons of a row is a gap; one where a row ends only ends it.
+  QHBoxLayout* pRow = nullptr;
+  int nInRow = 0;
+  bool bGap = false;
   for (QWidget* pButton : m_buttonWidgets) {
-    if (pButton == nullptr) continue;
-    pLayout->addWidget(pButton, k / nColumns, k % nColumns);
-    ++k;
+    if (pButton == nullptr) {
+      bGap = nInRow > 0;
+      continue;
+    }
+    if (pRow == nullptr || nInRow == nColumns) {
+      if (pRow != nullptr) pRow->addStretch();
+      pRow = new QHBoxLayout();
+      pRow->setSpacing(0);
+      pRows->addLayout(pRow);
+      nInRow = 0;
+      bGap = false;
+    }
+    if (bGap) pRow->addSpacing(kGapWidth);
+    bGap = false;
+    pRow->addWidget(pButton);
+    ++nInRow;
   }
-  const int nRows = (k + nColumns - 1) / nColumns;
-  if (pGrip != nullptr) pLayout->addWidget(pGrip, std::max(0, nRows - 1), nColumns, Qt::AlignRight | Qt::AlignBottom);
+  if (pRow != nullptr) {
+    pRow->addStretch();
+    if (m_pGrip != nullptr) pRow->addWidget(m_pGrip, 0, Qt::AlignBottom);
+  }
   m_nGridColumns = nColumns;
 }
 

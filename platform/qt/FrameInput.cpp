@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -92,16 +93,38 @@ private:
                bAlt = (mods & Qt::AltModifier) != 0;
     // Context help would take the click meant for the command's windows.
     if (pFrame->FindAccelerator(nVirtKey, bShift, bCtrl, bAlt) != nullptr) EndContextHelp(*pFrame);
-    return pFrame->TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt) != FALSE;
+    if (pFrame->TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt) != FALSE) return true;
+    // Alt with a letter, as a menu's Alt letter; or a letter while the menu
+    // bar is in keyboard mode.
+    CMenu* pMenu = pFrame->GetMenu();
+    auto* pBar = pMenu != nullptr ? qobject_cast<QMenuBar*>(pMenu->m_hMenu) : nullptr;
+    if (pBar == nullptr || bCtrl) return false;
+    if (pWatched != pBar && (mods & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+    return SendAsLatinLetter(pBar, *pKey, nVirtKey);
+  }
+
+  // Menus find their items by the character a key types, so on a layout of
+  // another script no menu would answer Alt+F, or F in an open menu. Such a
+  // key goes to the menu again as the Latin letter of its code.
+  static bool SendAsLatinLetter(QWidget* pMenu, const QKeyEvent& key, UINT nVirtKey) {
+    if (nVirtKey < 'A' || nVirtKey > 'Z') return false;
+    const QString letter(QChar(static_cast<char16_t>(nVirtKey - 'A' + 'a')));
+    if (key.text().compare(letter, Qt::CaseInsensitive) == 0) return false;
+    QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + static_cast<int>(nVirtKey - 'A'), key.modifiers(), letter,
+                    key.isAutoRepeat());
+    QCoreApplication::sendEvent(pMenu, &latin);
+    return latin.isAccepted();
   }
 
   // In an open menu of a frame only F1 is the frame's: help, whose context is
-  // the highlighted item.
+  // the highlighted item. Letters choose items by their place, as above.
   static bool TranslateMenuKey(QObject* pWatched, QWidget* pPopup, QKeyEvent* pKey) {
     if (pWatched != pPopup || qobject_cast<QMenu*>(pPopup) == nullptr) return false;
-    if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
     CFrameWnd* pFrame = FindOwningFrame(pPopup);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
+    if ((pKey->modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, *pKey, VirtualKeyFromQtKey(*pKey)))
+      return true;
+    if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
     EndContextHelp(*pFrame);
     pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
     return true;

@@ -1,5 +1,6 @@
 #include "platform/qt/VirtualKeys.h"
 
+#include <QChar>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/StandardIds.h"
+#include "platform/qt/KeyboardLayout.h"
 
 namespace {
 
@@ -17,6 +19,46 @@ constexpr quint32 kLastTopRowKeyCode = 19;
 UINT TopRowDigit(quint32 keyCode) {
   if (keyCode < kFirstTopRowKeyCode || keyCode > kLastTopRowKeyCode) return 0;
   return keyCode == kLastTopRowKeyCode ? '0' : '1' + (keyCode - kFirstTopRowKeyCode);
+}
+
+// The codes of the US layout's character keys by their X key codes, top
+// row aside.
+constexpr std::pair<quint32, UINT> kUsKeyPositions[] = {
+    {20, VK_OEM_MINUS},  {21, VK_OEM_PLUS},
+    {24, 'Q'},           {25, 'W'},          {26, 'E'},         {27, 'R'},         {28, 'T'},
+    {29, 'Y'},           {30, 'U'},          {31, 'I'},         {32, 'O'},         {33, 'P'},
+    {34, VK_OEM_4},      {35, VK_OEM_6},
+    {38, 'A'},           {39, 'S'},          {40, 'D'},         {41, 'F'},         {42, 'G'},
+    {43, 'H'},           {44, 'J'},          {45, 'K'},         {46, 'L'},         {47, VK_OEM_1},
+    {48, VK_OEM_7},      {49, VK_OEM_3},     {51, VK_OEM_5},
+    {52, 'Z'},           {53, 'X'},          {54, 'C'},         {55, 'V'},         {56, 'B'},
+    {57, 'N'},           {58, 'M'},          {59, VK_OEM_COMMA}, {60, VK_OEM_PERIOD}, {61, VK_OEM_2},
+};
+
+UINT UsKeyAt(quint32 keyCode) {
+  for (const auto& [code, vk] : kUsKeyPositions) {
+    if (code == keyCode) return vk;
+  }
+  return 0;
+}
+
+// Keysyms of scripts other than Latin: the old ranges of kana, Arabic,
+// Cyrillic, Greek, Hebrew, Thai and Hangul, and the Unicode keysyms
+// (0x1000000 plus the code point) of any script but Latin.
+bool IsOtherScriptKeysym(quint32 keysym) {
+  constexpr quint32 kUnicodeKeysym = 0x1000000;
+  if (keysym > kUnicodeKeysym && keysym <= kUnicodeKeysym + 0x10ffff) {
+    switch (QChar::script(static_cast<char32_t>(keysym - kUnicodeKeysym))) {
+      case QChar::Script_Unknown:
+      case QChar::Script_Inherited:
+      case QChar::Script_Common:
+      case QChar::Script_Latin: return false;
+      default: return true;
+    }
+  }
+  const quint32 block = keysym >> 8;
+  return (keysym & 0xff) >= 0xa0 && (block == 0x04 || block == 0x05 || block == 0x06 || block == 0x07 ||
+                                     block == 0x0c || block == 0x0d || block == 0x0e);
 }
 
 // X keysyms of the keys outside Latin-1, with their codes.
@@ -75,13 +117,28 @@ bool NativeKeyIsKeysym() {
   return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
+bool IsLatinLetterOrDigit(quint32 keysym) {
+  return (keysym >= 'a' && keysym <= 'z') || (keysym >= 'A' && keysym <= 'Z') || (keysym >= '0' && keysym <= '9');
+}
+
+// Whether the key's code can depend on the layout as a whole: a character
+// key whose keysym alone does not settle it.
+bool DependsOnLayout(quint32 keysym, quint32 keyCode) {
+  return UsKeyAt(keyCode) != 0 && !IsLatinLetterOrDigit(keysym) && !IsOtherScriptKeysym(keysym);
+}
+
 }  // namespace
 
-UINT VirtualKeyFromKeysym(quint32 keysym, quint32 nativeScanCode) {
+UINT VirtualKeyFromKeysym(quint32 keysym, quint32 nativeScanCode, bool bLatinLayout) {
   // The top row gives digits whatever the layout puts on its first level.
   if (const UINT digit = TopRowDigit(nativeScanCode)) return digit;
   if (keysym >= 'a' && keysym <= 'z') return keysym - 'a' + 'A';
-  if ((keysym >= 'A' && keysym <= 'Z') || (keysym >= '0' && keysym <= '9')) return keysym;
+  if (IsLatinLetterOrDigit(keysym)) return keysym;
+  // A layout of another script keeps the US codes in the US places, so that
+  // the letter keys and their accelerators work as they do there.
+  if (!bLatinLayout || IsOtherScriptKeysym(keysym)) {
+    if (const UINT vk = UsKeyAt(nativeScanCode)) return vk;
+  }
   if (keysym == ' ') return VK_SPACE;
   if (keysym < 0x80) return OemKeyFromCharacter(keysym);
   if (keysym >= kKeysymKeypad0 && keysym <= kKeysymKeypad9) return VK_NUMPAD0 + (keysym - kKeysymKeypad0);
@@ -153,8 +210,13 @@ UINT VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 UINT VirtualKeyFromQtKey(const QKeyEvent& event) {
-  if (NativeKeyIsKeysym() && (event.nativeVirtualKey() != 0 || event.nativeScanCode() != 0)) {
-    if (const UINT vk = VirtualKeyFromKeysym(event.nativeVirtualKey(), event.nativeScanCode())) return vk;
+  const quint32 keysym = event.nativeVirtualKey(), keyCode = event.nativeScanCode();
+  if (NativeKeyIsKeysym() && (keysym != 0 || keyCode != 0)) {
+    // Only punctuation in a letter's or punctuation's place needs to know the
+    // layout (Greek puts ; on Q); where nothing tells, it counts as Latin.
+    const bool bLatinLayout =
+        !DependsOnLayout(keysym, keyCode) || LayoutTypesLatinLetters(event.nativeModifiers()).value_or(true);
+    if (const UINT vk = VirtualKeyFromKeysym(keysym, keyCode, bLatinLayout)) return vk;
   }
   return VirtualKeyFromQtKey(event.key(), event.modifiers());
 }

@@ -2,6 +2,9 @@
 // the capital letters' codes, the top-row digits as digits even when Shift
 // turns them into punctuation, the keypad as the keypad codes (or, with Num
 // Lock off, as the navigation keys it then is), 0 for keys without a code.
+// A Latin layout's letter keys give their own letters wherever they are
+// (AZERTY's A is 'A'); on a layout of another script (Russian, Greek) the
+// character keys give the codes of the US keys in their places.
 #pragma once
 
 #include <Qt>
@@ -11,11 +14,13 @@
 class QKeyEvent;
 
 // From the event: its native key (an X keysym, with the X key code for the
-// top row) where the platform gives one, else its Qt key.
+// key's place) where the platform gives one, else its Qt key.
 UINT VirtualKeyFromQtKey(const QKeyEvent& event);
 
 // The parts, for events whose native key is known to be or not to be a keysym.
-UINT VirtualKeyFromKeysym(quint32 keysym, quint32 nativeScanCode);
+// bLatinLayout: whether the layout in use types Latin letters on its letter
+// keys; it matters only to punctuation and dead keys in character keys' places.
+UINT VirtualKeyFromKeysym(quint32 keysym, quint32 nativeScanCode, bool bLatinLayout = true);
 UINT VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers);
 
 // Keys that go to the menu bar and never to a view's key-down handler: any

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QToolButton>
+#include <vector>
 
 #include "tests/app/FrameFixture.h"
 
@@ -83,6 +84,49 @@ TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
     EXPECT_EQ((MainToolBar()->GetButtonStyle(i) & TBBS_SEPARATOR) != 0, bSeparator) << i;
     EXPECT_EQ(MainToolBar()->GetButtonAction(i) == nullptr, bSeparator) << i;
   }
+}
+
+// The commands of the buttons that a gap follows in the same row of the main
+// toolbar: more room to the next button than buttons leave between them.
+std::vector<UINT> ButtonsBeforeGaps(const CToolBar& bar) {
+  std::vector<UINT> before;
+  const QWidget* pPrevious = nullptr;
+  UINT nPrevious = 0;
+  for (int i = 0; i < bar.GetCount(); ++i) {
+    const QWidget* pButton = bar.GetButtonWidget(i);
+    if (pButton == nullptr) continue;
+    const QWidget* pBar = bar.GetToolBarWidget();
+    const QRect here(pButton->mapTo(pBar, QPoint(0, 0)), pButton->size());
+    if (pPrevious != nullptr) {
+      const QRect there(pPrevious->mapTo(pBar, QPoint(0, 0)), pPrevious->size());
+      if (here.top() == there.top() && here.left() - there.right() > 4) before.push_back(nPrevious);
+    }
+    pPrevious = pButton;
+    nPrevious = bar.GetItemID(i);
+  }
+  return before;
+}
+
+TEST_F(ToolBarTest, GapsStandWhereTheSeparatorsAreDockedAndFloating) {
+  const std::vector<UINT> afterSavePasteAndPrint = {ID_FILE_SAVE, ID_EDIT_PASTE, ID_FILE_PRINT};
+  EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), afterSavePasteAndPrint) << "docked";
+
+  // Floating as a drag off the frame makes it: a tool window of its own.
+  QToolBar* pBar = MainToolBar()->GetToolBarWidget();
+  pBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  pBar->show();
+  emit pBar->topLevelChanged(true);
+  Settle();
+  ASSERT_GT(MainToolBar()->GetGridColumns(), 0) << "the floating bar is no grid";
+  EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), afterSavePasteAndPrint) << "floating in one row";
+
+  // In rows of three a row ends at the first two separators; the third stays a gap.
+  const QWidget* pGrid = MainToolBar()->GetButtonWidget(0)->parentWidget();
+  const QSize button = MainToolBar()->GetButtonWidget(0)->size();
+  MainToolBar()->ReshapeTo(pGrid->mapToGlobal(QPoint(button.width() * 3, button.height() * 3)));
+  Settle();
+  ASSERT_EQ(MainToolBar()->GetGridColumns(), 3);
+  EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), std::vector<UINT>{ID_FILE_PRINT}) << "floating in rows of three";
 }
 
 TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {

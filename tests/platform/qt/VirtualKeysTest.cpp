@@ -54,10 +54,13 @@ TEST(VirtualKeysTest, QtKeysTranslateToVirtualKeyCodes) {
   }
 }
 
+constexpr bool kOtherScript = false;  // a layout whose letter keys type no Latin letters
+
 struct KeysymCase {
   quint32 keysym;
   quint32 keyCode;
   UINT expected;
+  bool bLatinLayout = true;
 };
 
 TEST(VirtualKeysTest, X11KeysymsAndKeyCodesTranslateToVirtualKeyCodes) {
@@ -80,9 +83,32 @@ TEST(VirtualKeysTest, X11KeysymsAndKeyCodesTranslateToVirtualKeyCodes) {
       {';', 47, VK_OEM_1},      {':', 47, VK_OEM_1},      {'=', 21, VK_OEM_PLUS},   {'/', 61, VK_OEM_2},
       {'[', 34, VK_OEM_4},      {'\'', 48, VK_OEM_7},     {'`', 49, VK_OEM_3},
       {0x00e4, 48, 0},          {0x1008ff13, 123, 0},     // a-umlaut, a volume key
+      {0x01b1, 38, 0},          // a-ogonek: a Latin letter without a code of its own
+      // AZERTY: letters keep their own codes wherever they are.
+      {'a', 24, 'A'},           {'z', 25, 'Z'},           {'q', 38, 'Q'},           {'w', 52, 'W'},
+      {'m', 47, 'M'},           {',', 58, VK_OEM_COMMA},  {0x00e9, 11, '2'},        // e-acute over 2
+      // Russian: the US codes in the US places, capitals and punctuation too.
+      {0x06cb, 27, 'R', kOtherScript},  {0x06eb, 27, 'R', kOtherScript},  {0x06d4, 57, 'N', kOtherScript},
+      {0x06c1, 41, 'F', kOtherScript},  {0x06cc, 45, 'K', kOtherScript},  {0x06c4, 46, 'L', kOtherScript},
+      {0x06c8, 34, VK_OEM_4, kOtherScript}, {0x06a3, 49, VK_OEM_3, kOtherScript},
+      {'.', 61, VK_OEM_2, kOtherScript},    {'"', 11, '2', kOtherScript},
+      {0x06cb, 27, 'R'},        // known by its script even where the layout is not
+      {0x06c1, 94, 0},          // a Cyrillic letter off the US keys
+      // Greek, whose Q key types ; and :
+      {0x07f1, 27, 'R', kOtherScript},  {0x07d1, 27, 'R', kOtherScript},  {';', 24, 'Q', kOtherScript},
+      {':', 24, 'Q', kOtherScript},     {0x07f3, 25, 'W', kOtherScript},  {0x07ea, 45, 'K', kOtherScript},
+      {0x07eb, 46, 'L', kOtherScript},  {0xfe51, 47, VK_OEM_1, kOtherScript},  // dead acute
+      // Armenian and Georgian have Unicode keysyms.
+      {0x1000561, 38, 'A'},     {0x10010d0, 38, 'A'},     {0x1002013, 20, 0},       // en dash: no script
+      // Keys outside the character block keep their codes on every layout.
+      {' ', 65, VK_SPACE, kOtherScript},    {0xffb5, 84, VK_NUMPAD5, kOtherScript},
+      {0xff9e, 90, VK_INSERT, kOtherScript}, {0xffab, 86, VK_ADD, kOtherScript},
+      {0xff0d, 36, VK_RETURN, kOtherScript}, {0xff08, 22, VK_BACK, kOtherScript},
   };
   for (const KeysymCase& c : cases) {
-    EXPECT_EQ(VirtualKeyFromKeysym(c.keysym, c.keyCode), c.expected) << "keysym 0x" << std::hex << c.keysym;
+    EXPECT_EQ(VirtualKeyFromKeysym(c.keysym, c.keyCode, c.bLatinLayout), c.expected)
+        << "keysym 0x" << std::hex << c.keysym << " at key code " << std::dec << c.keyCode
+        << (c.bLatinLayout ? "" : " of a layout of another script");
   }
 }
 

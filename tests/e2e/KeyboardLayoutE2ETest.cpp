@@ -1,0 +1,107 @@
+// Keyboard layouts of other scripts: the keys in the US letters' places move
+// the eye, change the scale and give the accelerators and menu letters as
+// those letters do on a US keyboard.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/PictureE2E.h"
+
+namespace {
+
+using e2e::Clock;
+using e2e::Eye;
+using e2e::Millis;
+using e2e::PictureE2E;
+
+struct LetterKey {
+  const char* us;
+  float dx, dy, dz, dScale;
+};
+
+// The letter keys of the view's key table and what each changes.
+constexpr std::array<LetterKey, 12> kLetterKeys = {{
+    {"q", -1, 1, 0, 0}, {"w", 0, 1, 0, 0},  {"e", 1, 1, 0, 0},  {"a", -1, 0, 0, 0},
+    {"d", 1, 0, 0, 0},  {"z", -1, -1, 0, 0}, {"x", 0, -1, 0, 0}, {"c", 1, -1, 0, 0},
+    {"r", 0, 0, 1, 0},  {"t", 0, 0, -1, 0},  {"k", 0, 0, 0, 1},  {"l", 0, 0, 0, -1},
+}};
+
+// A layout and the keysyms its keys type in the places of the keys above,
+// of N and of F.
+struct Layout {
+  const char* name;
+  std::array<const char*, 12> letters;
+  const char* n;
+  const char* f;
+};
+
+const Layout kRussian = {"ru",
+                         {"Cyrillic_shorti", "Cyrillic_tse", "Cyrillic_u", "Cyrillic_ef", "Cyrillic_ve",
+                          "Cyrillic_ya", "Cyrillic_che", "Cyrillic_es", "Cyrillic_ka", "Cyrillic_ie",
+                          "Cyrillic_el", "Cyrillic_de"},
+                         "Cyrillic_te",
+                         "Cyrillic_a"};
+
+// Greek's Q key types ; and : instead of a letter.
+const Layout kGreek = {"gr",
+                       {"semicolon", "Greek_finalsmallsigma", "Greek_epsilon", "Greek_alpha", "Greek_delta",
+                        "Greek_zeta", "Greek_chi", "Greek_psi", "Greek_rho", "Greek_tau", "Greek_kappa",
+                        "Greek_lamda"},
+                       "Greek_nu",
+                       "Greek_phi"};
+
+class KeyboardLayoutE2E : public PictureE2E {
+protected:
+  void switchLayout(const char* layout) {
+    ASSERT_FALSE(e2e::findProgram("setxkbmap").empty()) << "setxkbmap is not installed (package x11-xkb-utils)";
+    const e2e::CommandResult r = e2e::runCommand({"setxkbmap", "-display", m_app->display(), layout},
+                                                 e2e::Environment::inherited(), Millis(10000));
+    ASSERT_TRUE(r.finished && r.status == 0) << "setxkbmap " << layout << " did not switch the layout";
+  }
+
+  bool waitForOpenMenu() {
+    const auto deadline = Clock::now() + Millis(8000);
+    while (m_app->otherWindowRects().empty()) {
+      if (Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(Millis(30));
+    }
+    return true;
+  }
+
+  void checkLayout(const Layout& layout) {
+    focusView(expectPicture(Eye{}, "at start"));
+    switchLayout(layout.name);
+    Eye eye;
+    for (size_t i = 0; i < kLetterKeys.size(); ++i) {
+      const LetterKey& key = kLetterKeys[i];
+      ASSERT_TRUE(m_app->pressKeys(layout.letters[i]));
+      eye = Eye{eye.x + key.dx, eye.y + key.dy, eye.z + key.dz, eye.scale + key.dScale};
+      expectPicture(eye, std::string("after the ") + key.us + " key (" + layout.letters[i] + ")");
+      ASSERT_FALSE(HasFailure()) << "the later pictures would differ too";
+    }
+    // From a moved eye: Ctrl with the N key is New; so is the N key in File,
+    // which Alt with the F key opens, or the F key after Alt alone (the menu
+    // bar's keyboard mode).
+    const std::string ctrlN = std::string("ctrl+") + layout.n;
+    for (const std::string& open : {std::string(), std::string("alt+") + layout.f, std::string("alt ") + layout.f}) {
+      ASSERT_TRUE(m_app->pressKeys(layout.letters[8]));
+      expectPicture(Eye{0, 0, 1, 10}, "after the R key");
+      if (open.empty()) {
+        ASSERT_TRUE(m_app->pressKeys(ctrlN));
+      } else {
+        ASSERT_TRUE(m_app->pressKeys(open));
+        ASSERT_TRUE(waitForOpenMenu()) << "\"" << open << "\" opened no menu";
+        ASSERT_TRUE(m_app->pressKeys(layout.n));
+      }
+      expectPicture(Eye{}, "after \"" + (open.empty() ? ctrlN : open + " " + layout.n) + "\": New");
+    }
+  }
+};
+
+TEST_F(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
+
+TEST_F(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+
+}  // namespace
