@@ -86,14 +86,21 @@ TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
 }
 
 TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
-  // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7.
-  const QColor face = MainToolBar()->GetToolBarWidget()->palette().color(QPalette::Button);
-  for (CToolBar* pBar : {MainToolBar(), MoveBar()}) {
-    QImage image = pBar->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
-    ASSERT_EQ(image.size(), QSize(16, 15));
-    EXPECT_EQ(QColor(image.pixel(0, 0)), face);
-    EXPECT_EQ(QColor(image.pixel(15, 14)), face);
+  // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7. On the
+  // flat main toolbar the face is clear, at every scale; the raised movement
+  // buttons have the button colour.
+  const QColor face = MoveBar()->GetToolBarWidget()->palette().color(QPalette::Button);
+  for (qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
+    QImage image = MainToolBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15), dpr).toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << dpr;
+    EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0) << dpr;
   }
+  QImage image = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+  ASSERT_EQ(image.size(), QSize(16, 15));
+  EXPECT_EQ(QColor(image.pixel(0, 0)), face);
+  EXPECT_EQ(QColor(image.pixel(15, 14)), face);
+
   // The movement images are black strokes: drawn in the button-text colour.
   const QColor text = MoveBar()->GetToolBarWidget()->palette().color(QPalette::ButtonText);
   QImage down = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
@@ -105,4 +112,21 @@ TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
       bHasStroke = bHasStroke || c == text;
     }
   EXPECT_TRUE(bHasStroke);
+}
+
+// No square of another grey shows round a flat button's image: beside it the
+// bar looks the same on every row.
+TEST_F(ToolBarTest, TheFlatBarShowsNoSquareBehindItsImages) {
+  QToolBar* pBar = MainToolBar()->GetToolBarWidget();
+  QWidget* pNew = MainToolBar()->GetButtonWidget(0);
+  QWidget* pLast = MainToolBar()->GetButtonWidget(MainToolBar()->GetCount() - 1);
+  const QImage bar = pBar->grab().toImage();
+  const QRect icon(pNew->geometry().center() - QPoint(8, 7), QSize(16, 15));
+  const int xBeyond = pLast->geometry().right() + 4;
+  ASSERT_LT(xBeyond, bar.width());
+  for (int y = icon.top(); y <= icon.bottom(); ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(QColor(bar.pixel(icon.left(), y)), QColor(bar.pixel(xBeyond, y)));
+    EXPECT_EQ(QColor(bar.pixel(icon.right(), y)), QColor(bar.pixel(xBeyond, y)));
+  }
 }
