@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -93,13 +94,67 @@ public:
 
 void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
 
+// The prompt of a highlighted item; a submenu's title, a separator or no
+// item gives the idle text.
+void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
+  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
+    pFrame->OnMenuSelect(0);
+  else
+    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+}
+
+// Qt reports no hover for a disabled item or a separator: with most styles
+// it does not highlight them, and the last prompt would stay. The item under
+// the pointer gives its prompt whether it is enabled or not, and an item
+// that the style highlights although disabled (keys) gives its own as the
+// menu repaints.
+class MenuHighlightWatch : public QObject {
+public:
+  MenuHighlightWatch(QMenu* pMenu, CFrameWnd* pFrame) : QObject(pMenu), m_pMenu(pMenu), m_pFrame(pFrame) {
+    pMenu->installEventFilter(this);
+  }
+
+  // What a hover report has shown already.
+  void Seen(const QAction* pAction) { m_pLast = pAction; }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pWatched != m_pMenu) return false;
+    const QAction* pItem = nullptr;
+    switch (pEvent->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        m_pLast = nullptr;
+        return false;
+      case QEvent::MouseMove:
+        pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+        if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
+        break;
+      case QEvent::Paint:
+        pItem = m_pMenu->activeAction();
+        break;
+      default:
+        return false;
+    }
+    if (pItem != nullptr && pItem != m_pLast) {
+      m_pLast = pItem;
+      SelectMenuItem(m_pFrame, pItem);
+    }
+    return false;
+  }
+
+private:
+  QMenu* m_pMenu;
+  CFrameWnd* m_pFrame;
+  const QAction* m_pLast = nullptr;
+};
+
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
   QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame](QAction* pAction) {
-    if (pAction->menu() != nullptr || pAction->isSeparator())
-      pFrame->OnMenuSelect(0);
-    else
-      pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
   });
   QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
 }

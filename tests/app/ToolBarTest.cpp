@@ -4,11 +4,18 @@
 #include <QImage>
 #include <QPalette>
 #include <QToolButton>
+#include <QMouseEvent>
+
+#include <vector>
 
 #include "tests/app/FrameFixture.h"
 
 class ToolBarTest : public FrameFixture {
 protected:
+  // Waits for the message pane to show text.
+  bool PaneShows(const char* text) const {
+    return QTest::qWaitFor([&] { return MessagePane() == text; }, 10000);
+  }
   void Hover(QWidget* pButton, bool bEnter) {
     if (bEnter) {
       QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), pButton->mapToGlobal(QPointF(2, 2)));
@@ -70,6 +77,37 @@ TEST_F(ToolBarTest, HighlightedMenuItemShowsItsPrompt) {
   pFile->hide();
   Settle();
   EXPECT_EQ(MessagePane(), "For Help, press F1");
+}
+
+// The pointer over a disabled item shows its prompt, although Qt reports
+// no hover for it; over a separator the idle text.
+TEST_F(ToolBarTest, ADisabledMenuItemUnderThePointerShowsItsPrompt) {
+  struct Step {
+    int nItem;
+    const char* prompt;
+  };
+  const struct {
+    int nMenu;
+    std::vector<Step> steps;
+  } menus[] = {
+      {1, {{0, "Undo the last action"}, {1, "For Help, press F1"}, {2, "Cut the selection and put it on the Clipboard"}}},
+      {0, {{1, "Open an existing document"}, {9, "Open this document"}, {10, "For Help, press F1"}}},
+  };
+  for (const auto& m : menus) {
+    QMenu* pMenu = Popup(m.nMenu);
+    pMenu->popup(Window()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+    for (const Step& step : m.steps) {
+      SCOPED_TRACE(step.prompt);
+      QAction* pItem = Item(pMenu, step.nItem);
+      const QPointF at = pMenu->actionGeometry(pItem).center();
+      QMouseEvent move(QEvent::MouseMove, at, pMenu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(pMenu, &move);
+      EXPECT_TRUE(PaneShows(step.prompt)) << MessagePane().GetString();
+    }
+    pMenu->hide();
+    EXPECT_TRUE(PaneShows("For Help, press F1"));
+  }
 }
 
 TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
