@@ -56,8 +56,12 @@ protected:
     e->ignore();
     if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->OnClose();
   }
-  // The bars are shown and hidden by the program's own commands only.
-  QMenu* createPopupMenu() override { return nullptr; }
+  // Over the docking area and the menu bar, as Qt main windows do; the bars
+  // offer the same menu themselves.
+  QMenu* createPopupMenu() override {
+    auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this));
+    return pFrame != nullptr ? pFrame->CreateControlBarMenu(this) : nullptr;
+  }
 };
 
 Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
@@ -433,6 +437,22 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
   if (pBar == nullptr || pBar->m_hWnd == nullptr) return;
   pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
   ScheduleIdleUpdate();
+}
+
+QMenu* CFrameWnd::CreateControlBarMenu(QWidget* pParent) {
+  auto* pMenu = new QMenu(pParent);
+  for (CControlBar* pBar : m_listControlBars) {
+    if (pBar->m_hWnd == nullptr) continue;
+    QAction* pItem = pMenu->addAction(pBar->m_hWnd->windowTitle());
+    pItem->setCheckable(true);
+    pItem->setChecked(pBar->IsVisible() != FALSE);
+    QObject::connect(pItem, &QAction::triggered, pMenu, [this, pBar](bool bShow) {
+      // The bar may have gone while the menu was open.
+      if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
+        ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
+    });
+  }
+  return pMenu;
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QContextMenuEvent>
 #include <QWidgetAction>
 #include <QWindow>
 
@@ -89,6 +90,11 @@ protected:
       pFrame->activateWindow();
   }
 
+  void contextMenuEvent(QContextMenuEvent* pEvent) override {
+    if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu(pEvent->globalPos());
+    pEvent->accept();
+  }
+
   void changeEvent(QEvent* pEvent) override {
     WindowBridge::changeEvent(pEvent);
     if (pEvent->type() == QEvent::PaletteChange) {
@@ -159,7 +165,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect /*rcBorders*/, UINT nID) {
   m_dwCtrlStyle = dwCtrlStyle;
-  return FinishCreate(pParentWnd, dwStyle, nID);
+  return FinishCreate(pParentWnd, dwStyle, nID, "Toolbar");
 }
 
 QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {

@@ -1,5 +1,6 @@
 // Toolbar buttons: their commands, tooltips and fly-by prompts, images in the
 // button colours, and the floating bar's close box.
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QImage>
 #include <QPalette>
@@ -167,4 +168,53 @@ TEST_F(ToolBarTest, TheFlatBarShowsNoSquareBehindItsImages) {
     EXPECT_EQ(QColor(bar.pixel(icon.left(), y)), QColor(bar.pixel(xBeyond, y)));
     EXPECT_EQ(QColor(bar.pixel(icon.right(), y)), QColor(bar.pixel(xBeyond, y)));
   }
+}
+
+// The bars' menu, on the bars and on the frame around them, lists the
+// three bars by title with check marks and brings a closed bar back.
+TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
+  EXPECT_EQ(MainToolBar()->GetWindowText(), "Toolbar");
+  EXPECT_EQ(MoveBar()->GetWindowText(), "Toolbar 2");
+  EXPECT_EQ(StatusBar()->GetWindowText(), "Status Bar");
+  m_pFrame->ShowControlBar(MoveBar(), FALSE, FALSE);
+  Settle();
+  ASSERT_FALSE(MoveBar()->IsVisible());
+
+  // The menu that a right click at pos of pWidget opens: its items' titles
+  // and checks, as "title:1".
+  auto menuAt = [&](QWidget* pWidget, QPoint pos) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, pos, pWidget->mapToGlobal(pos));
+    QApplication::sendEvent(pWidget, &click);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList items;
+    if (pMenu == nullptr) return std::make_pair(pMenu, items);
+    for (QAction* pItem : pMenu->actions())
+      items << QStringLiteral("%1:%2").arg(pItem->text()).arg(pItem->isCheckable() && pItem->isChecked() ? 1 : 0);
+    return std::make_pair(pMenu, items);
+  };
+  const QStringList expected{"Toolbar:1", "Toolbar 2:0", "Status Bar:1"};
+
+  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
+  const std::pair<QWidget*, QPoint> places[] = {
+      {pMain, QPoint(2, 2)},
+      {StatusBar()->m_hWnd, QPoint(2, 2)},
+      // The frame's own: a click there that no bar takes, as on the menu bar.
+      {Window()->menuBar(), QPoint(Window()->menuBar()->width() - 2, 2)},
+  };
+  for (const auto& [pWidget, pos] : places) {
+    SCOPED_TRACE(pWidget->metaObject()->className());
+    auto [pMenu, items] = menuAt(pWidget, pos);
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(items, expected);
+    pMenu->close();
+    Settle();
+  }
+
+  auto [pMenu, items] = menuAt(pMain, QPoint(2, 2));
+  ASSERT_NE(pMenu, nullptr);
+  pMenu->actions().at(1)->trigger();
+  pMenu->close();
+  Settle();
+  EXPECT_TRUE(MoveBar()->IsVisible());
+  EXPECT_TRUE(MainToolBar()->IsVisible());
 }
