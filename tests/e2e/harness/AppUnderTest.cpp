@@ -44,7 +44,8 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
 }
 
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
-                                                   std::string& error) {
+                                                   std::string& error, const std::vector<std::string>& args,
+                                                   const std::string& homeDir) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
@@ -54,10 +55,12 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
     return nullptr;
   }
 
-  Environment env = isolatedEnvironment(app->m_server->display(), app->m_dir.path());
+  Environment env = isolatedEnvironment(app->m_server->display(), homeDir.empty() ? app->m_dir.path() : homeDir);
   app->m_env = env;
 
-  app->m_app = Process::start({program}, env, app->m_dir.file("program.log"));
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  app->m_app = Process::start(argv, env, app->m_dir.file("program.log"));
   if (!app->m_app) {
     error = "cannot start " + program;
     return nullptr;
@@ -97,6 +100,22 @@ CommandResult AppUnderTest::xdotool(const std::vector<std::string>& args) const 
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommand(argv, m_env, kCommandTimeout);
+}
+
+std::string AppUnderTest::windowTitle() const {
+  CommandResult r = xdotool({"getwindowname", std::to_string(m_window)});
+  std::string title = r.finished && r.status == 0 ? r.output : std::string();
+  while (!title.empty() && title.back() == '\n') title.pop_back();
+  return title;
+}
+
+bool AppUnderTest::waitForWindowTitle(const std::string& title, Millis timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (windowTitle() == title) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(Millis(50));
+  }
 }
 
 Image AppUnderTest::grabWindow() const {

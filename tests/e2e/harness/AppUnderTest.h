@@ -32,14 +32,23 @@ public:
 
   // Starts Xvfb and the program and waits (bounded) for a visible window
   // whose title contains titlePart. On failure returns null and fills error.
+  // args go on the program's command line; a homeDir (which the caller
+  // keeps) holds the home and settings folders, so that a later run finds
+  // what this one left there.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error);
+                                              std::string& error, const std::vector<std::string>& args = {},
+                                              const std::string& homeDir = {});
   ~AppUnderTest();
 
   unsigned long window() const { return m_window; }
   const std::string& display() const { return m_server->display(); }
   pid_t pid() const { return m_app->pid(); }
   bool running() { return m_app->running(); }
+
+  // The main window's title as the window system has it, in UTF-8.
+  std::string windowTitle() const;
+  // Polls the title until it equals `title` or the timeout passes.
+  bool waitForWindowTitle(const std::string& title, Millis timeout) const;
 
   // A screenshot of the main window (empty if it is gone).
   Image grabWindow() const;
