@@ -1,5 +1,7 @@
 #include "platform/qt/CControlBar.h"
 
+#include <QMenu>
+#include <QPoint>
 #include <QToolBar>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ CControlBar::~CControlBar() {
   if (m_pDockSite != nullptr) m_pDockSite->RemoveControlBar(this);
 }
 
-BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle) {
   if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
   m_dwBarStyle = dwStyle & kBarStyleBits;
   if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
@@ -27,8 +29,23 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     m_pDockSite = nullptr;
     return FALSE;
   }
-  if (m_pDockSite != nullptr) m_pDockSite->AddControlBar(this);
+  if (m_pDockSite != nullptr) {
+    const QString title = QString::fromUtf8(lpszDefaultTitle);
+    int nSameTitle = 0;
+    for (CControlBar* pBar : m_pDockSite->GetControlBars())
+      if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;
+    if (m_hWnd->windowTitle().isEmpty())
+      m_hWnd->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+    m_pDockSite->AddControlBar(this);
+  }
   return TRUE;
+}
+
+void CControlBar::ShowBarsMenu(const QPoint& globalPos) {
+  if (m_pDockSite == nullptr || m_hWnd == nullptr) return;
+  QMenu* pMenu = m_pDockSite->CreateControlBarMenu(m_hWnd);
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  pMenu->popup(globalPos);
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }

@@ -6,6 +6,7 @@
 
 class CFrameWnd;
 class CCmdUI;
+class QPoint;
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
@@ -27,10 +28,15 @@ public:
   // Enables, checks and texts each item through the frame's route.
   virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 
+  // A right click on the bar, docked or floating: the frame's menu of bars.
+  void ShowBarsMenu(const QPoint& globalPos);
+
 protected:
   CControlBar() = default;
   // Registers the made bar with its frame; common to Create of each bar.
-  BOOL FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+  // A bar without a title gets lpszDefaultTitle, numbered from the second
+  // bar of that title on ("Toolbar 2"), so that the bars' menu can name it.
+  BOOL FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle);
   void PostNcDestroy() override {}
 
   DWORD m_dwBarStyle = 0;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -57,8 +58,12 @@ protected:
     e->ignore();
     if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->OnClose();
   }
-  // The bars are shown and hidden by the program's own commands only.
-  QMenu* createPopupMenu() override { return nullptr; }
+  // Over the docking area and the menu bar, as Qt main windows do; the bars
+  // offer the same menu themselves.
+  QMenu* createPopupMenu() override {
+    auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this));
+    return pFrame != nullptr ? pFrame->CreateControlBarMenu(this) : nullptr;
+  }
 };
 
 Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
@@ -95,13 +100,67 @@ public:
 
 void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
 
+// The prompt of a highlighted item; a submenu's title, a separator or no
+// item gives the idle text.
+void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
+  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
+    pFrame->OnMenuSelect(0);
+  else
+    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+}
+
+// Qt reports no hover for a disabled item or a separator: with most styles
+// it does not highlight them, and the last prompt would stay. The item under
+// the pointer gives its prompt whether it is enabled or not, and an item
+// that the style highlights although disabled (keys) gives its own as the
+// menu repaints.
+class MenuHighlightWatch : public QObject {
+public:
+  MenuHighlightWatch(QMenu* pMenu, CFrameWnd* pFrame) : QObject(pMenu), m_pMenu(pMenu), m_pFrame(pFrame) {
+    pMenu->installEventFilter(this);
+  }
+
+  // What a hover report has shown already.
+  void Seen(const QAction* pAction) { m_pLast = pAction; }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pWatched != m_pMenu) return false;
+    const QAction* pItem = nullptr;
+    switch (pEvent->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        m_pLast = nullptr;
+        return false;
+      case QEvent::MouseMove:
+        pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+        if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
+        break;
+      case QEvent::Paint:
+        pItem = m_pMenu->activeAction();
+        break;
+      default:
+        return false;
+    }
+    if (pItem != nullptr && pItem != m_pLast) {
+      m_pLast = pItem;
+      SelectMenuItem(m_pFrame, pItem);
+    }
+    return false;
+  }
+
+private:
+  QMenu* m_pMenu;
+  CFrameWnd* m_pFrame;
+  const QAction* m_pLast = nullptr;
+};
+
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
   QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame](QAction* pAction) {
-    if (pAction->menu() != nullptr || pAction->isSeparator())
-      pFrame->OnMenuSelect(0);
-    else
-      pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
   });
   QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
 }
@@ -378,6 +437,22 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
   if (pBar == nullptr || pBar->m_hWnd == nullptr) return;
   pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
   ScheduleIdleUpdate();
+}
+
+QMenu* CFrameWnd::CreateControlBarMenu(QWidget* pParent) {
+  auto* pMenu = new QMenu(pParent);
+  for (CControlBar* pBar : m_listControlBars) {
+    if (pBar->m_hWnd == nullptr) continue;
+    QAction* pItem = pMenu->addAction(pBar->m_hWnd->windowTitle());
+    pItem->setCheckable(true);
+    pItem->setChecked(pBar->IsVisible() != FALSE);
+    QObject::connect(pItem, &QAction::triggered, pMenu, [this, pBar](bool bShow) {
+      // The bar may have gone while the menu was open.
+      if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
+        ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
+    });
+  }
+  return pMenu;
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {

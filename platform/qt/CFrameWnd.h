@@ -18,7 +18,9 @@ class CView;
 class CControlBar;
 class CMenu;
 class QMainWindow;
+class QMenu;
 class QMenuBar;
+class QWidget;
 
 // What a new frame needs to make its view and bind it to its document.
 struct CCreateContext {
@@ -71,6 +73,10 @@ public:
   CControlBar* GetControlBar(UINT nID) const;
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
   void RecalcLayout(BOOL bNotify = TRUE);
+  // The menu of the docking area and the bars: each bar by its window title,
+  // checked while it is shown; choosing one shows or hides it. The caller
+  // owns the menu.
+  QMenu* CreateControlBarMenu(QWidget* pParent);
 
   // The status bar's message pane.
   void SetMessageText(LPCTSTR lpszText);

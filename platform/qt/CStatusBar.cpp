@@ -1,5 +1,6 @@
 #include "platform/qt/CStatusBar.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -14,6 +15,12 @@ namespace {
 class StatusBarWidget : public orlix::qt::WindowBridge<QStatusBar> {
 public:
   using WindowBridge::WindowBridge;
+
+protected:
+  void contextMenuEvent(QContextMenuEvent* pEvent) override {
+    if (auto* pBar = static_cast<CStatusBar*>(CWnd::FromHandle(this))) pBar->ShowBarsMenu(pEvent->globalPos());
+    pEvent->accept();
+  }
 };
 
 // A pane during the update pass: disabled panes show no text.
@@ -36,7 +43,9 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 CStatusBar::~CStatusBar() = default;
 
-BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return FinishCreate(pParentWnd, dwStyle, nID); }
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  return FinishCreate(pParentWnd, dwStyle, nID, "Status Bar");
+}
 
 QWidget* CStatusBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
   auto* pBar = new StatusBarWidget(pParentWidget);

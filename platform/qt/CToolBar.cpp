@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QContextMenuEvent>
 #include <QWidgetAction>
 #include <QWindow>
 
@@ -87,6 +88,11 @@ protected:
     QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     if (pFrame != nullptr && QApplication::activeWindow() == this && QApplication::activeModalWidget() == nullptr)
       pFrame->activateWindow();
+  }
+
+  void contextMenuEvent(QContextMenuEvent* pEvent) override {
+    if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu(pEvent->globalPos());
+    pEvent->accept();
   }
 
   void changeEvent(QEvent* pEvent) override {
@@ -162,7 +168,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect /*rcBorders*/, UINT nID) {
   m_dwCtrlStyle = dwCtrlStyle;
-  return FinishCreate(pParentWnd, dwStyle, nID);
+  return FinishCreate(pParentWnd, dwStyle, nID, "Toolbar");
 }
 
 QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
@@ -253,11 +259,16 @@ void CToolBar::RebuildButtons() {
 
   // The bitmap's greys, black and white follow the desktop's button colours;
   // they are known by their values, whatever their place in its colour table.
+  // A flat bar's buttons stand on the bar itself, whose background may be a
+  // gradient: their face is left clear so that the bar shows through, at any
+  // scale.
   const QPalette& palette = pBar->palette();
-  auto recolour = [&palette](QRgb rgb) -> QRgb {
+  const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
+  const QRgb face = bFlat ? palette.color(QPalette::Window).rgb() & 0x00FFFFFFu : palette.color(QPalette::Button).rgb();
+  auto recolour = [&palette, face](QRgb rgb) -> QRgb {
     switch (rgb & 0x00FFFFFFu) {
       case 0xC0C0C0u:
-        return palette.color(QPalette::Button).rgb();
+        return face;
       case 0x000000u:
         return palette.color(QPalette::ButtonText).rgb();
       case 0x808080u:
@@ -273,7 +284,6 @@ void CToolBar::RebuildButtons() {
     bitmap = QImage(m_bitmapRgba.data(), m_nBitmapWidth, m_nBitmapHeight, m_nBitmapWidth * 4, QImage::Format_RGBA8888)
                  .convertToFormat(QImage::Format_ARGB32);
 
-  const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
   int nImage = 0;
   for (UINT nID : m_items) {
     if (nID == ID_SEPARATOR) {

@@ -76,16 +76,11 @@ bool IsClass(const CDialogItemTemplate& item, WORD ordinal, const char* name) {
 }  // namespace
 
 QFont DialogFontFor(const CDialogTemplate& dialogTemplate) {
+  // The template's face ("MS Sans Serif") stands for the desktop's general
+  // font, which the rest of the window uses; its point size is kept, so the
+  // layout in dialog units follows that font.
   QFont font = QApplication::font();
-  if (!dialogTemplate.m_bHasFont || dialogTemplate.m_strFaceName.IsEmpty()) return font;
-  // Faces of the same metrics first, then any sans-serif face there is.
-  font.setFamilies({ToQString(dialogTemplate.m_strFaceName), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  if (dialogTemplate.m_nPointSize > 0) font.setPointSize(dialogTemplate.m_nPointSize);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
+  if (dialogTemplate.m_bHasFont && dialogTemplate.m_nPointSize > 0) font.setPointSize(dialogTemplate.m_nPointSize);
   return font;
 }
 

@@ -27,8 +27,8 @@ struct DialogBaseUnits {
   int cy = 0;
 };
 
-// The template's font (or the closest sans-serif face there is), or the
-// application's font when the template names none.
+// The desktop's general font (the application's), at the template's point
+// size when the template gives one.
 QFont DialogFontFor(const CDialogTemplate& dialogTemplate);
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 QRect MapDialogRect(int x, int y, int cx, int cy, DialogBaseUnits units);

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/core/CDocument.h"
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/CWinApp.h"
 #include "platform/qt/PrintServiceAnswer.h"
 
 namespace orlix::qt {
@@ -21,6 +23,11 @@ QRectF PrintableArea(const QPrinter& printer) {
 }
 
 bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pProblem) {
+  // The job, and a PDF's title, bear the document's title ("Untitled" or
+  // the file's name), as the title bar does.
+  const CDocument* pDoc = view.GetDocument();
+  const CString title = pDoc != nullptr && !pDoc->GetTitle().IsEmpty() ? pDoc->GetTitle() : CString(AfxGetAppName());
+  printer.setDocName(QString::fromUtf8(title.GetString()));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
 

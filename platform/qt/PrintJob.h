@@ -2,6 +2,7 @@
 // preview's page): the view's OnBeginPrinting, then for each page
 // OnPrepareDC and OnPrint for as long as the view goes on, then
 // OnEndPrinting, all with a printer context over the page's printable area.
+// The job is named after the view's document.
 #pragma once
 
 #include <QRectF>

@@ -1,6 +1,9 @@
 #include "platform/qt/ProfileIniFormat.h"
 
+#include <algorithm>
+
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -11,6 +14,9 @@ namespace orlix::qt {
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
+
+// "[general]" in any case reads as the entries outside every section.
+bool IsGeneral(const QString& name) { return name.compare(kGeneral, Qt::CaseInsensitive) == 0; }
 
 bool IsHexDigit(QChar ch) { return ch.isDigit() || (ch.toLower() >= u'a' && ch.toLower() <= u'f'); }
 
@@ -50,8 +56,10 @@ QString EncodeName(const QString& name) {
   for (qsizetype i = 0; i < name.size(); ++i) {
     const QChar ch = name[i];
     const bool bEdge = i == 0 || i == name.size() - 1;
-    const bool bPlain = ch.isLetterOrNumber() || ch == u'_' || ch == u'-' || ch == u'.' ||
-                        (ch == u' ' && !bEdge) || (ch.unicode() >= 0x80 && ch.isPrint());
+    // Reading trims the name, so no space of any kind stays plain at its edges.
+    const bool bPlain = ch.isSpace() ? ch == u' ' && !bEdge
+                                     : ch.isLetterOrNumber() || ch == u'_' || ch == u'-' || ch == u'.' ||
+                                           (ch.unicode() >= 0x80 && ch.isPrint());
     if (bPlain)
       result += ch;
     else if (ch.unicode() < 0x100)
@@ -122,21 +130,39 @@ QVariant ParseValue(const QString& text) {
   if (value == QLatin1String("@Invalid()")) return {};
   if (value.startsWith(QLatin1String("@ByteArray(")) && value.endsWith(u')'))
     return value.mid(11, value.size() - 12).toLatin1();
-  // @Variant(...), @Rect(...) and the like: typed values, not texts.
-  if (value.contains(u'(') && value.endsWith(u')')) return value.toLatin1();
+  // @Variant(...), @Rect(...) and the like: typed values, not texts; they
+  // are written back as they stood.
+  if (value.contains(u'(') && value.endsWith(u')')) return QVariant::fromValue(VerbatimIniValue{text});
   return value;
 }
 
-QString EscapeValue(QString value) {
-  if (value.startsWith(u'@')) value.prepend(u'@');
+bool IsLoneSurrogate(const QString& text, qsizetype i) {
+  const QChar ch = text[i];
+  if (ch.isHighSurrogate()) return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+  if (ch.isLowSurrogate()) return i == 0 || !text[i - 1].isHighSurrogate();
+  return false;
+}
+
+// Control characters, lone surrogates (UTF-8 has no form for them) and, in
+// a byte array's text, every byte past ASCII go as \x escapes.
+bool NeedsHexEscape(const QString& text, qsizetype i, bool bBytes) {
+  const char16_t code = text[i].unicode();
+  return code < 0x20 || code == 0x7F || (bBytes && code >= 0x80) || IsLoneSurrogate(text, i);
+}
+
+// The text in the file's value syntax, quoted where it would not read back
+// as it stands.
+QString EscapeText(const QString& value, bool bBytes) {
   bool bQuote = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
-  for (QChar ch : value)
-    if (ch == u'"' || ch == u',' || ch == u';' || ch == u'=' || ch == u'\\' || ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-      bQuote = true;
+  for (qsizetype i = 0; i < value.size() && !bQuote; ++i) {
+    const QChar ch = value[i];
+    bQuote = ch == u'"' || ch == u',' || ch == u';' || ch == u'=' || ch == u'\\' || NeedsHexEscape(value, i, bBytes);
+  }
   if (!bQuote) return value;
   QString result = QStringLiteral("\"");
   bool bAfterHex = false;
-  for (QChar ch : value) {
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar ch = value[i];
     const bool bHexNext = bAfterHex && IsHexDigit(ch);
     bAfterHex = false;
     if (ch == u'"' || ch == u'\\') {
@@ -148,16 +174,22 @@ QString EscapeValue(QString value) {
       result += QLatin1String("\\r");
     } else if (ch == u'\t') {
       result += QLatin1String("\\t");
-    } else if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || bHexNext) {
-      // \x reads every hex digit after it, so a digit that follows one is
-      // written the same way.
-      result += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-      bAfterHex = true;
+    } else if (NeedsHexEscape(value, i, bBytes) || bHexNext) {
+      // \x reads up to four hex digits after it, so a digit that follows a
+      // short escape is written the same way.
+      const int nDigits = ch.unicode() < 0x100 ? 2 : 4;
+      result += QStringLiteral("\\x%1").arg(ch.unicode(), nDigits, 16, QLatin1Char('0'));
+      bAfterHex = nDigits < 4;
     } else {
       result += ch;
     }
   }
   return result + u'"';
+}
+
+QString EscapeValue(QString value) {
+  if (value.startsWith(u'@')) value.prepend(u'@');
+  return EscapeText(value, false);
 }
 
 QString WriteValue(const QVariant& value) {
@@ -167,17 +199,32 @@ QString WriteValue(const QVariant& value) {
     return items.join(QLatin1String(", "));
   }
   if (value.typeId() == QMetaType::QByteArray)
-    return QStringLiteral("@ByteArray(") + QString::fromLatin1(value.toByteArray()) + u')';
+    return EscapeText(QStringLiteral("@ByteArray(") + QString::fromLatin1(value.toByteArray()) + u')', true);
+  if (value.metaType() == QMetaType::fromType<VerbatimIniValue>()) return value.value<VerbatimIniValue>().text;
   if (!value.isValid()) return QStringLiteral("@Invalid()");
   return EscapeValue(value.toString());
+}
+
+QString SectionHeader(const QString& name) {
+  if (name.isEmpty()) return kGeneral;
+  if (name == kGeneral) return QStringLiteral("%General");
+  if (IsGeneral(name))
+    return QStringLiteral("%%1").arg(name[0].unicode(), 2, 16, QLatin1Char('0')) + EncodeName(name.mid(1));
+  return EncodeName(name);
 }
 
 }  // namespace
 
 bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map) {
   QString section;
-  const QList<QByteArray> lines = device.readAll().split('\n');
-  for (const QByteArray& raw : lines) {
+  // Line by line, so that a huge file never stands whole in memory; past the
+  // limit the rest is left unread, and a line that the limit cuts is no line.
+  qint64 nLeft = kProfileReadLimit;
+  while (nLeft > 0 && !device.atEnd()) {
+    const QByteArray raw = device.readLine(nLeft + 1);
+    if (raw.isEmpty()) break;
+    nLeft -= raw.size();
+    if (!raw.endsWith('\n') && !device.atEnd()) break;
     const QString line = QString::fromUtf8(raw).trimmed();
     if (line.isEmpty() || line.front() == u';' || line.front() == u'#') continue;
     if (line.front() == u'[') {
@@ -185,15 +232,18 @@ bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map) {
       const QString name = (end < 0 ? line.mid(1) : line.mid(1, end - 1)).trimmed();
       // [General] holds the entries outside every section; a section that
       // is really named so is written "%General".
-      section = name.compare(kGeneral, Qt::CaseInsensitive) == 0 ? QString()
+      section = IsGeneral(name)                              ? QString()
                 : name == QLatin1String("%General")               ? kGeneral
                                                                   : DecodeName(name);
       continue;
     }
     qsizetype eq = line.indexOf(u'=');
     if (eq <= 0) continue;
-    QString key = DecodeName(line.left(eq).trimmed());
-    key.replace(u'\\', u'/');
+    // A backslash in the file separates the parts of a name; one that is
+    // part of a name is escaped, so the parts are split before decoding.
+    QStringList parts = line.left(eq).trimmed().split(u'\\');
+    for (QString& part : parts) part = DecodeName(part);
+    const QString key = parts.join(u'/');
     if (key.isEmpty()) continue;
     map.insert(section.isEmpty() ? key : section + u'/' + key, ParseValue(line.mid(eq + 1).trimmed()));
   }
@@ -209,18 +259,25 @@ bool WriteProfileIni(QIODevice& device, const QSettings::SettingsMap& map) {
     QString entry = slash < 0 ? it.key() : it.key().mid(slash + 1);
     sections[section].append({entry, it.value()});
   }
-  QByteArray text;
+  QByteArrayList blocks;
+  qsizetype nTotal = 0;
   for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-    if (!text.isEmpty()) text += '\n';
-    const QString& name = it.key();
-    QString header = name.isEmpty() ? kGeneral : name == kGeneral ? QStringLiteral("%General") : EncodeName(name);
-    text += '[' + header.toUtf8() + "]\n";
+    QByteArray block = '[' + SectionHeader(it.key()).toUtf8() + "]\n";
     for (const auto& [entry, value] : it.value()) {
       QStringList parts = entry.split(u'/');
       for (QString& part : parts) part = EncodeName(part);
-      text += parts.join(u'\\').toUtf8() + '=' + WriteValue(value).toUtf8() + '\n';
+      block += parts.join(u'\\').toUtf8() + '=' + WriteValue(value).toUtf8() + '\n';
     }
+    nTotal += block.size() + 1;
+    blocks.append(block);
   }
+  // A file past the read limit is read only in part: the small sections,
+  // among them this program's few lines, then go first so that they stay
+  // within what the next read takes.
+  if (nTotal > kProfileReadLimit)
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); });
+  const QByteArray text = blocks.join('\n');
   return device.write(text) == text.size();
 }
 

@@ -2,13 +2,28 @@
 // names are written as they read ("[Recent File List]"), not percent-encoded.
 // Files written by Qt's own INI writer, or edited by hand, read the same way:
 // percent escapes, quoted values, lists and "@" values are understood.
+// Values are texts or byte arrays; a byte array's bytes past ASCII are
+// written as \x escapes, so any byte string survives.
 #pragma once
 
+#include <QMetaType>
 #include <QSettings>
+#include <QString>
 
 class QIODevice;
 
 namespace orlix::qt {
+
+// The program's own settings are a handful of lines: a file is read up to
+// this many bytes and no further.
+constexpr qint64 kProfileReadLimit = qint64{1} << 20;
+
+// A typed value ("@Variant(...)", "@Rect(...)") that some other writer left:
+// no text, and written back exactly as it stood.
+struct VerbatimIniValue {
+  QString text;
+  bool operator==(const VerbatimIniValue&) const = default;
+};
 
 // Registered with QSettings on first use; its files end in ".conf".
 QSettings::Format ProfileIniFormat();
@@ -17,3 +32,5 @@ bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map);
 bool WriteProfileIni(QIODevice& device, const QSettings::SettingsMap& map);
 
 }  // namespace orlix::qt
+
+Q_DECLARE_METATYPE(orlix::qt::VerbatimIniValue)

@@ -18,6 +18,25 @@ QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
   return QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
 }
 
+// A value as the file keeps it: a text where the bytes are UTF-8, else the
+// bytes themselves (file names on Linux are any bytes), so that every value
+// reads back exactly as it was written.
+QVariant StoredForm(const QByteArray& bytes) {
+  QString text = QString::fromUtf8(bytes);
+  if (text.toUtf8() == bytes) return text;
+  return bytes;
+}
+
+std::optional<CString> FromStoredForm(const QVariant& value) {
+  // Hand-edited files can hold lists ("a,b") or typed values: none of them
+  // is a text this program wrote.
+  if (value.typeId() == QMetaType::QString) return CString(value.toString().toUtf8().toStdString());
+  if (value.typeId() == QMetaType::QByteArray) return CString(value.toByteArray().toStdString());
+  return std::nullopt;
+}
+
+bool SameStoredForm(const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; }
+
 #ifndef Q_OS_WIN
 // The file QSettings' organisation/application form would use, named here
 // so that the store opens that one file and none of the fallbacks beside it.
@@ -30,9 +49,11 @@ QString UserSettingsPath(const QString& organisation, const QString& application
 // A missing file is fine (it is made on the first write); anything there
 // that is not a regular file, after following links, could block or never
 // end when read.
-bool IsUnusableSettingsPath(const QString& path) {
+bool IsUnusableSettingsPath(const QString& path, off_t& nSize) {
   struct stat info {};
+  nSize = 0;
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
+  nSize = info.st_size;
   return !S_ISREG(info.st_mode);
 }
 #endif
@@ -50,63 +71,79 @@ QtProfileStore::QtProfileStore(const CString& organisation, const CString& appli
   m_fileName = m_settings->fileName();
 #else
   m_fileName = UserSettingsPath(org, app);
-  if (IsUnusableSettingsPath(m_fileName)) {
+  off_t nSize = 0;
+  if (IsUnusableSettingsPath(m_fileName, nSize)) {
     std::fprintf(stderr, "%s: the settings file %s is not a regular file; settings are kept for this run only.\n",
                  app.toUtf8().constData(), m_fileName.toUtf8().constData());
     return;
   }
+  if (!org.isEmpty() && nSize > orlix::qt::kProfileReadLimit)
+    std::fprintf(stderr,
+                 "%s: the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when "
+                 "the settings change.\n",
+                 app.toUtf8().constData(), m_fileName.toUtf8().constData());
   m_settings = std::make_unique<QSettings>(
       m_fileName, org.isEmpty() ? QSettings::IniFormat : orlix::qt::ProfileIniFormat());
 #endif
 }
 
-QtProfileStore::~QtProfileStore() = default;
+QtProfileStore::~QtProfileStore() { Flush(); }
 
 std::optional<CString> QtProfileStore::ReadString(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
   const QString key = Key(lpszSection, lpszEntry);
   if (!m_settings) {
     auto it = m_memory.constFind(key);
     if (it == m_memory.cend()) return std::nullopt;
-    return CString(it->toStdString());
+    return FromStoredForm(*it);
   }
-  QVariant value = m_settings->value(key);
-  // Hand-edited files can hold lists ("a,b"), binary or typed values: none
-  // of them is a text this program wrote.
-  if (value.typeId() != QMetaType::QString) return std::nullopt;
-  return CString(value.toString().toStdString());
+  if (m_removing.contains(key)) return std::nullopt;
+  return FromStoredForm(m_settings->value(key));
 }
 
+// Writing what is there already changes nothing, so that the file is not
+// rewritten when the program's entries stay as they were.
 BOOL QtProfileStore::WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
   const QString key = Key(lpszSection, lpszEntry);
-  const QString value = QString::fromUtf8(lpszValue ? lpszValue : "");
-  if (m_settings)
-    m_settings->setValue(key, value);
-  else
+  const QVariant value = StoredForm(QByteArray(lpszValue ? lpszValue : ""));
+  if (!m_settings) {
     m_memory.insert(key, value);
+    return TRUE;
+  }
+  m_removing.remove(key);
+  if (!m_settings->contains(key) || !SameStoredForm(m_settings->value(key), value)) m_settings->setValue(key, value);
   return TRUE;
 }
 
 void QtProfileStore::RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
   const QString key = Key(lpszSection, lpszEntry);
-  if (m_settings)
-    m_settings->remove(key);
-  else
+  if (!m_settings) {
     m_memory.remove(key);
-}
-
-void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
-  const QString section = QString::fromUtf8(lpszSection);
-  if (m_settings) {
-    m_settings->remove(section);
     return;
   }
+  m_removing.remove(key);
+  if (m_settings->contains(key)) m_settings->remove(key);
+}
+
+// The section's entries go at the next Flush unless written again before
+// it: a section rewritten with the same entries is no change.
+void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
+  const QString section = QString::fromUtf8(lpszSection);
   const QString prefix = section + QLatin1Char('/');
-  for (auto it = m_memory.begin(); it != m_memory.end();)
-    it = it.key().startsWith(prefix) ? m_memory.erase(it) : std::next(it);
+  if (!m_settings) {
+    for (auto it = m_memory.begin(); it != m_memory.end();)
+      it = it.key().startsWith(prefix) ? m_memory.erase(it) : std::next(it);
+    return;
+  }
+  m_settings->beginGroup(section);
+  const QStringList keys = m_settings->allKeys();
+  m_settings->endGroup();
+  for (const QString& key : keys) m_removing.insert(prefix + key);
 }
 
 BOOL QtProfileStore::Flush() {
   if (!m_settings) return FALSE;
+  for (const QString& key : std::as_const(m_removing)) m_settings->remove(key);
+  m_removing.clear();
   m_settings->sync();
   return m_settings->status() == QSettings::NoError;
 }

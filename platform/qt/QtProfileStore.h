@@ -6,13 +6,17 @@
 // When the settings file is something other than a regular file (a FIFO, a
 // device, a folder, or a link to one), opening it could block or never end;
 // the store then says so once on standard error and keeps its entries in
-// memory for this run, leaving that path alone.
+// memory for this run, leaving that path alone. A file over the read limit
+// is read up to it, with a one-line notice, and rewritten only when the
+// program's own entries change.
 #pragma once
 
 #include <memory>
 
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include "platform/core/ProfileStore.h"
 
@@ -36,6 +40,8 @@ public:
 private:
   std::unique_ptr<QSettings> m_settings;
   // Used in place of m_settings when there is none.
-  QMap<QString, QString> m_memory;
+  QMap<QString, QVariant> m_memory;
+  // Entries of removed sections, taken out at the next Flush.
+  QSet<QString> m_removing;
   QString m_fileName;
 };

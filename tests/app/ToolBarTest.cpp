@@ -1,7 +1,9 @@
 // Toolbar buttons: their commands, tooltips and fly-by prompts, images in the
 // button colours, and the floating bar's close box.
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QToolButton>
 #include <vector>
@@ -10,6 +12,10 @@
 
 class ToolBarTest : public FrameFixture {
 protected:
+  // Waits for the message pane to show text.
+  bool PaneShows(const char* text) const {
+    return QTest::qWaitFor([&] { return MessagePane() == text; }, 10000);
+  }
   void Hover(QWidget* pButton, bool bEnter) {
     if (bEnter) {
       QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), pButton->mapToGlobal(QPointF(2, 2)));
@@ -73,6 +79,37 @@ TEST_F(ToolBarTest, HighlightedMenuItemShowsItsPrompt) {
   EXPECT_EQ(MessagePane(), "For Help, press F1");
 }
 
+// The pointer over a disabled item shows its prompt, although Qt reports
+// no hover for it; over a separator the idle text.
+TEST_F(ToolBarTest, ADisabledMenuItemUnderThePointerShowsItsPrompt) {
+  struct Step {
+    int nItem;
+    const char* prompt;
+  };
+  const struct {
+    int nMenu;
+    std::vector<Step> steps;
+  } menus[] = {
+      {1, {{0, "Undo the last action"}, {1, "For Help, press F1"}, {2, "Cut the selection and put it on the Clipboard"}}},
+      {0, {{1, "Open an existing document"}, {9, "Open this document"}, {10, "For Help, press F1"}}},
+  };
+  for (const auto& m : menus) {
+    QMenu* pMenu = Popup(m.nMenu);
+    pMenu->popup(Window()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+    for (const Step& step : m.steps) {
+      SCOPED_TRACE(step.prompt);
+      QAction* pItem = Item(pMenu, step.nItem);
+      const QPointF at = pMenu->actionGeometry(pItem).center();
+      QMouseEvent move(QEvent::MouseMove, at, pMenu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(pMenu, &move);
+      EXPECT_TRUE(PaneShows(step.prompt)) << MessagePane().GetString();
+    }
+    pMenu->hide();
+    EXPECT_TRUE(PaneShows("For Help, press F1"));
+  }
+}
+
 TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
   const UINT mainItems[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
                             ID_EDIT_CUT,   ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
@@ -130,14 +167,21 @@ TEST_F(ToolBarTest, GapsStandWhereTheSeparatorsAreDockedAndFloating) {
 }
 
 TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
-  // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7.
-  const QColor face = MainToolBar()->GetToolBarWidget()->palette().color(QPalette::Button);
-  for (CToolBar* pBar : {MainToolBar(), MoveBar()}) {
-    QImage image = pBar->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
-    ASSERT_EQ(image.size(), QSize(16, 15));
-    EXPECT_EQ(QColor(image.pixel(0, 0)), face);
-    EXPECT_EQ(QColor(image.pixel(15, 14)), face);
+  // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7. On the
+  // flat main toolbar the face is clear, at every scale; the raised movement
+  // buttons have the button colour.
+  const QColor face = MoveBar()->GetToolBarWidget()->palette().color(QPalette::Button);
+  for (qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
+    QImage image = MainToolBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15), dpr).toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << dpr;
+    EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0) << dpr;
   }
+  QImage image = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+  ASSERT_EQ(image.size(), QSize(16, 15));
+  EXPECT_EQ(QColor(image.pixel(0, 0)), face);
+  EXPECT_EQ(QColor(image.pixel(15, 14)), face);
+
   // The movement images are black strokes: drawn in the button-text colour.
   const QColor text = MoveBar()->GetToolBarWidget()->palette().color(QPalette::ButtonText);
   QImage down = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
@@ -149,4 +193,70 @@ TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
       bHasStroke = bHasStroke || c == text;
     }
   EXPECT_TRUE(bHasStroke);
+}
+
+// No square of another grey shows round a flat button's image: beside it the
+// bar looks the same on every row.
+TEST_F(ToolBarTest, TheFlatBarShowsNoSquareBehindItsImages) {
+  QToolBar* pBar = MainToolBar()->GetToolBarWidget();
+  QWidget* pNew = MainToolBar()->GetButtonWidget(0);
+  QWidget* pLast = MainToolBar()->GetButtonWidget(MainToolBar()->GetCount() - 1);
+  const QImage bar = pBar->grab().toImage();
+  const QRect icon(pNew->geometry().center() - QPoint(8, 7), QSize(16, 15));
+  const int xBeyond = pLast->geometry().right() + 4;
+  ASSERT_LT(xBeyond, bar.width());
+  for (int y = icon.top(); y <= icon.bottom(); ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(QColor(bar.pixel(icon.left(), y)), QColor(bar.pixel(xBeyond, y)));
+    EXPECT_EQ(QColor(bar.pixel(icon.right(), y)), QColor(bar.pixel(xBeyond, y)));
+  }
+}
+
+// The bars' menu, on the bars and on the frame around them, lists the
+// three bars by title with check marks and brings a closed bar back.
+TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
+  EXPECT_EQ(MainToolBar()->GetWindowText(), "Toolbar");
+  EXPECT_EQ(MoveBar()->GetWindowText(), "Toolbar 2");
+  EXPECT_EQ(StatusBar()->GetWindowText(), "Status Bar");
+  m_pFrame->ShowControlBar(MoveBar(), FALSE, FALSE);
+  Settle();
+  ASSERT_FALSE(MoveBar()->IsVisible());
+
+  // The menu that a right click at pos of pWidget opens: its items' titles
+  // and checks, as "title:1".
+  auto menuAt = [&](QWidget* pWidget, QPoint pos) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, pos, pWidget->mapToGlobal(pos));
+    QApplication::sendEvent(pWidget, &click);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList items;
+    if (pMenu == nullptr) return std::make_pair(pMenu, items);
+    for (QAction* pItem : pMenu->actions())
+      items << QStringLiteral("%1:%2").arg(pItem->text()).arg(pItem->isCheckable() && pItem->isChecked() ? 1 : 0);
+    return std::make_pair(pMenu, items);
+  };
+  const QStringList expected{"Toolbar:1", "Toolbar 2:0", "Status Bar:1"};
+
+  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
+  const std::pair<QWidget*, QPoint> places[] = {
+      {pMain, QPoint(2, 2)},
+      {StatusBar()->m_hWnd, QPoint(2, 2)},
+      // The frame's own: a click there that no bar takes, as on the menu bar.
+      {Window()->menuBar(), QPoint(Window()->menuBar()->width() - 2, 2)},
+  };
+  for (const auto& [pWidget, pos] : places) {
+    SCOPED_TRACE(pWidget->metaObject()->className());
+    auto [pMenu, items] = menuAt(pWidget, pos);
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(items, expected);
+    pMenu->close();
+    Settle();
+  }
+
+  auto [pMenu, items] = menuAt(pMain, QPoint(2, 2));
+  ASSERT_NE(pMenu, nullptr);
+  pMenu->actions().at(1)->trigger();
+  pMenu->close();
+  Settle();
+  EXPECT_TRUE(MoveBar()->IsVisible());
+  EXPECT_TRUE(MainToolBar()->IsVisible());
 }

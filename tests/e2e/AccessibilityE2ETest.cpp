@@ -19,8 +19,8 @@ TEST(Accessibility, ScreenReaderReadsMenusButtonsViewStatusAndAboutBox) {
   std::unique_ptr<AtSpiBus> bus = AtSpiBus::start(error);
   ASSERT_NE(bus, nullptr) << error;
   std::unique_ptr<AppUnderTest> app =
-      AppUnderTest::launch(program, "Orlix", error, {},
-                           {{"DBUS_SESSION_BUS_ADDRESS", bus->sessionBus()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+      AppUnderTest::launch(program, "Orlix", error,
+                           {.env = {{"DBUS_SESSION_BUS_ADDRESS", bus->sessionBus()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}});
   ASSERT_NE(app, nullptr) << error;
   // Keys go to the view, as when the user has clicked into the picture.
   auto r = app->windowRect();

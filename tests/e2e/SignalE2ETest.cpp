@@ -47,7 +47,7 @@ TEST(SignalE2E, AnEndSignalEndsTheProgramThroughItsExitWithTheSettingsWritten) {
     TempDir docs;
     const std::string scene = docs.write("scene", "");
     std::string error;
-    auto app = AppUnderTest::launch(program, "Orlix", error, {scene});
+    auto app = AppUnderTest::launch(program, "Orlix", error, {.args = {scene}});
     ASSERT_NE(app, nullptr) << c.pszName << ": " << error;
 
     // Opening the file wrote the recent-file list; with the file gone, only

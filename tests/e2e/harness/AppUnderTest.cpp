@@ -44,8 +44,7 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
 }
 
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
-                                                   std::string& error, const std::vector<std::string>& args,
-                                                   const std::map<std::string, std::string>& extraEnv) {
+                                                   std::string& error, const Options& options) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
@@ -55,12 +54,13 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
     return nullptr;
   }
 
-  Environment env = isolatedEnvironment(app->m_server->display(), app->m_dir.path());
-  for (const auto& [name, value] : extraEnv) env.set(name, value);
+  app->m_homeBase = options.homeDir.empty() ? app->m_dir.path() : options.homeDir;
+  Environment env = isolatedEnvironment(app->m_server->display(), app->m_homeBase);
+  for (const auto& [name, value] : options.env) env.set(name, value);
   app->m_env = env;
 
   std::vector<std::string> argv{program};
-  argv.insert(argv.end(), args.begin(), args.end());
+  argv.insert(argv.end(), options.args.begin(), options.args.end());
   app->m_app = Process::start(argv, env, app->m_dir.file("program.log"));
   if (!app->m_app) {
     error = "cannot start " + program;
@@ -99,8 +99,24 @@ AppUnderTest::~AppUnderTest() {
 
 CommandResult AppUnderTest::xdotool(const std::vector<std::string>& args) const {
   std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
+  argv.insert(argv.end(), options.args.begin(), options.args.end());
   return runCommand(argv, m_env, kCommandTimeout);
+}
+
+std::string AppUnderTest::windowTitle() const {
+  CommandResult r = xdotool({"getwindowname", std::to_string(m_window)});
+  std::string title = r.finished && r.status == 0 ? r.output : std::string();
+  while (!title.empty() && title.back() == '\n') title.pop_back();
+  return title;
+}
+
+bool AppUnderTest::waitForWindowTitle(const std::string& title, Millis timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (windowTitle() == title) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(Millis(50));
+  }
 }
 
 Image AppUnderTest::grabWindow() const {

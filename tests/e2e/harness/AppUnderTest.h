@@ -31,13 +31,21 @@ public:
   // folders are made fresh under dir.
   static Environment isolatedEnvironment(const std::string& display, const std::string& dir);
 
-  // Starts Xvfb and the program (with args) and waits (bounded) for a
-  // visible window whose title contains titlePart. On failure returns null
-  // and fills error. extraEnv adds to (or replaces in) the program's isolated
-  // environment.
+  // What a test may add to a launch.
+  struct Options {
+    // On the program's command line, after its name.
+    std::vector<std::string> args;
+    // Added to (or replacing in) the program's isolated environment.
+    std::map<std::string, std::string> env;
+    // A folder the caller keeps for the home and settings folders, so that a
+    // later run finds what this one left there; empty: a fresh one.
+    std::string homeDir;
+  };
+
+  // Starts Xvfb and the program and waits (bounded) for a visible window
+  // whose title contains titlePart. On failure returns null and fills error.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error, const std::vector<std::string>& args = {},
-                                              const std::map<std::string, std::string>& extraEnv = {});
+                                              std::string& error, const Options& options = {});
   ~AppUnderTest();
 
   unsigned long window() const { return m_window; }
@@ -48,7 +56,12 @@ public:
   bool running() { return m_app->running(); }
   Process& process() { return *m_app; }
   // The program's home folder; its settings are under home() + "/.config".
-  std::string home() const { return m_dir.file("home"); }
+  std::string home() const { return m_homeBase + "/home"; }
+
+  // The main window's title as the window system has it, in UTF-8.
+  std::string windowTitle() const;
+  // Polls the title until it equals `title` or the timeout passes.
+  bool waitForWindowTitle(const std::string& title, Millis timeout) const;
 
   // A screenshot of the main window (empty if it is gone).
   Image grabWindow() const;
@@ -87,6 +100,7 @@ private:
   std::unique_ptr<ScreenReader> m_reader;
   std::optional<Process> m_app;
   Environment m_env;
+  std::string m_homeBase;
   unsigned long m_window = 0;
 };
 

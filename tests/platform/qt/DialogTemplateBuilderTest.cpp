@@ -72,8 +72,18 @@ TEST_F(DialogTemplateBuilderTest, BaseUnitsComeFromTheTemplatesFontAndMapDialogU
   const CDialogTemplate t = AboutLikeTemplate();
   DialogTemplateBuilder builder(t, RedIcon);
   const DialogBaseUnits units = builder.baseUnits();
+  // The template's "MS Sans Serif" is the desktop's general font at its size.
   EXPECT_EQ(builder.font().pointSize(), 8);
-  EXPECT_EQ(QFontInfo(builder.font()).styleHint(), QFont::SansSerif);
+  EXPECT_EQ(QFontInfo(builder.font()).family(), QFontInfo(QApplication::font()).family());
+  // It follows a change of the desktop's font.
+  const QFont desktop = QApplication::font();
+  QFont other = desktop;
+  other.setFamily(QStringLiteral("DejaVu Serif"));
+  other.setPointSize(14);
+  QApplication::setFont(other);
+  EXPECT_EQ(DialogTemplateBuilder(t, RedIcon).font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(DialogTemplateBuilder(t, RedIcon).font().pointSize(), 8);
+  QApplication::setFont(desktop);
   EXPECT_GE(units.cx, 4);
   EXPECT_LE(units.cx, 8);
   EXPECT_GE(units.cy, 9);

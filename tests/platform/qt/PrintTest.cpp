@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
@@ -766,3 +767,36 @@ TEST_F(PrintTest, F1InAnOpenMenuOpensTheHighlightedItemsTopic) {
 }
 
 }  // namespace
+
+// The print job, and so the PDF's title, is named after the document.
+TEST_F(PrintTest, TheJobAndThePdfTitleAreTheDocumentsTitle) {
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  ASSERT_FALSE(pdfinfo.isEmpty()) << "pdfinfo is missing (Debian package poppler-utils)";
+  const struct {
+    const char* path;  // or null for a document without a file
+    const char* title;
+  } cases[] = {
+      {nullptr, "Untitled"},
+      {"/home/me/house & garden", "house & garden"},
+      {"/home/me/sc\xc3\xa8ne", "sc\xc3\xa8ne"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    if (c.path != nullptr)
+      m_pDoc->SetPathName(c.path, FALSE);
+    else
+      m_pDoc->SetTitle("Untitled");
+    QFile::remove(QString::fromStdString(m_pdf));
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    EXPECT_EQ(PrinterSetting::Shared().Printer().docName(), QString::fromUtf8(c.title));
+    QProcess info;
+    info.start(pdfinfo, {QString::fromStdString(m_pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString output = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("^Title: +") +
+                                                   QRegularExpression::escape(QString::fromUtf8(c.title)) + "$",
+                                                   QRegularExpression::MultilineOption)))
+        << output.toStdString();
+  }
+}

@@ -118,4 +118,41 @@ TEST_F(ProfileStoreTest, AFifoAmongTheSettingsFilesNeitherBlocksNorIsWrittenInto
   }
 }
 
+// A settings file over the read limit is read up to it with a notice, and
+// stays byte for byte as it was while the program's own entries do.
+TEST_F(ProfileStoreTest, AHugeSettingsFileIsNotRewrittenUnlessTheEntriesChange) {
+  TempDir dir;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path()));
+  ASSERT_EQ(::mkdir(dir.file("Quorvel").c_str(), 0700), 0);
+  std::string text = "[Recent File List]\nFile1=/home/me/b\nFile2=/home/me/a\n\n[Other]\n";
+  while (text.size() < 3 * (1u << 20)) text += "junk" + std::to_string(text.size()) + "=some other program's value\n";
+  const std::string path = dir.write("Quorvel/Orlix.conf", text);
+
+  ::testing::internal::CaptureStderr();
+  auto store = std::make_unique<QtProfileStore>("Quorvel", "Orlix");
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+
+  CRecentFileList list(0xE110, "Recent File List", "File%d", 4);
+  list.ReadList(*store);
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_TRUE(list.WriteList(*store));
+  EXPECT_TRUE(store->Flush());
+  store.reset();
+  EXPECT_TRUE(TempDir::read(path) == text) << "the file changed without a change of entries";
+
+  store = std::make_unique<QtProfileStore>("Quorvel", "Orlix");
+  list.Add("/home/me/c");
+  EXPECT_TRUE(list.WriteList(*store));
+  EXPECT_TRUE(store->Flush());
+  store.reset();
+  QtProfileStore next("Quorvel", "Orlix");
+  CRecentFileList read(0xE110, "Recent File List", "File%d", 4);
+  read.ReadList(next);
+  ASSERT_EQ(read.GetCount(), 3);
+  EXPECT_EQ(read[0], "/home/me/c");
+  EXPECT_EQ(read[2], "/home/me/a");
+}
+
 }  // namespace

@@ -489,4 +489,55 @@ TEST_F(WinAppTest, EndRunBeforeTheRunKeepsTheEventLoopFromStarting) {
   // once; a run of the application's own loop clears it.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+
+// Any byte string is a file name on Linux: the list keeps the bytes through
+// the settings file, shows what cannot be shown as replacement characters and
+// opens the real file after a restart.
+TEST_F(WinAppTest, ARecentFileReopensByItsExactNameAfterARestart) {
+  const struct {
+    const char* what;
+    std::string name;
+    const char16_t* shown;
+  } cases[] = {
+      {"ASCII", "scene", u"scene"},
+      {"UTF-8", "sc\xc3\xa8ne \xe6\x97\xa5", u"sc\u00e8ne \u65e5"},
+      {"not UTF-8", "sc\xe8ne\xff", u"sc\ufffdne\ufffd"},
+      {"a backslash", "back\\slash \\x41", u"back\\slash \\x41"},
+      {"= and ;", "a=b;c", u"a=b;c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = files.write(c.name, "");
+    StartApp();
+    app->OnFileNew();
+    ASSERT_NE(app->OpenDocumentFile(path.c_str()), nullptr);
+    app->CloseAllDocuments(TRUE);
+    app.reset();
+
+    app = std::make_unique<CProbeApp>();
+    StartApp();
+    ASSERT_EQ(RecentFiles(), Names{path});
+    QMenu popup;
+    CMenu* pMenu = CMenu::FromHandle(&popup);
+    pMenu->AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
+    CCmdUI state;
+    state.m_pMenu = pMenu;
+    state.m_nID = ID_FILE_MRU_FILE1;
+    state.m_nIndexMax = 1;
+    app->OnUpdateRecentFileMenu(&state);
+    EXPECT_TRUE(popup.actions().front()->text().endsWith(QString::fromStdU16String(c.shown)))
+        << popup.actions().front()->text().toStdString();
+
+    RecordingMessageBox boxes;
+    ASSERT_TRUE(app->OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.GetString();
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetPathName().str(), path);
+    EXPECT_EQ(QString::fromUtf8(MainTitle().GetString()), QString::fromStdU16String(c.shown) + " - Orlix");
+    EXPECT_EQ(RecentFiles(), Names{path});
+    app->CloseAllDocuments(TRUE);
+    app.reset();
+    app = std::make_unique<CProbeApp>();
+    std::filesystem::remove(config.file("Quorvel/Orlix.conf"));
+  }
 }

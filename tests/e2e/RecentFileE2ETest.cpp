@@ -1,0 +1,43 @@
+// The recent-file list across runs of the real program: a file whose name is
+// no UTF-8 (any bytes are a name on Linux) is found again by its exact name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/PictureE2E.h"
+#include "tests/e2e/harness/AppUnderTest.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e::AppUnderTest;
+using e2e::Millis;
+
+TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
+  const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
+  const std::string missing = AppUnderTest::missingPrerequisite(program);
+  ASSERT_TRUE(missing.empty()) << missing;
+  TempDir home;
+  TempDir files;
+  const std::string path = files.write("sc\xe8ne\xff", "");
+  // The title shows each byte that is no UTF-8 as U+FFFD.
+  const std::string title = "sc\xef\xbf\xbdne\xef\xbf\xbd - Orlix";
+
+  std::string error;
+  {
+    auto first = AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path()});
+    ASSERT_NE(first, nullptr) << error;
+    EXPECT_TRUE(first->waitForWindowTitle(title, Millis(10000))) << first->windowTitle() << "\n" << first->programLog();
+  }
+  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path()});
+  ASSERT_NE(second, nullptr) << error;
+  ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
+  ASSERT_TRUE(second->focus(300, 300));
+  ASSERT_TRUE(second->pressKeys("alt+f"));
+  ASSERT_TRUE(second->pressKeys("1"));
+  EXPECT_TRUE(second->waitForWindowTitle(title, Millis(10000)))
+      << second->windowTitle() << "\nprogram output:\n" << second->programLog();
+  EXPECT_TRUE(second->otherWindowRects().empty()) << "a message box or menu stays open";
+}
+
+}  // namespace
