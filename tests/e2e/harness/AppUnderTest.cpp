@@ -44,7 +44,7 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
 }
 
 std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, const std::string& titlePart,
-                                                   std::string& error, const Options& options) {
+                                                   std::string& error, const LaunchOptions& options) {
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
@@ -99,7 +99,7 @@ AppUnderTest::~AppUnderTest() {
 
 CommandResult AppUnderTest::xdotool(const std::vector<std::string>& args) const {
   std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), options.args.begin(), options.args.end());
+  argv.insert(argv.end(), args.begin(), args.end());
   return runCommand(argv, m_env, kCommandTimeout);
 }
 

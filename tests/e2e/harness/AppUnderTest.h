@@ -18,6 +18,17 @@
 
 namespace e2e {
 
+// What a test may add to a launch.
+struct LaunchOptions {
+  // On the program's command line, after its name.
+  std::vector<std::string> args{};
+  // Added to (or replacing in) the program's isolated environment.
+  std::map<std::string, std::string> env{};
+  // A folder the caller keeps for the home and settings folders, so that a
+  // later run finds what this one left there; empty: a fresh one.
+  std::string homeDir{};
+};
+
 class AppUnderTest {
 public:
   static constexpr int kScreenWidth = 1024;
@@ -31,21 +42,10 @@ public:
   // folders are made fresh under dir.
   static Environment isolatedEnvironment(const std::string& display, const std::string& dir);
 
-  // What a test may add to a launch.
-  struct Options {
-    // On the program's command line, after its name.
-    std::vector<std::string> args;
-    // Added to (or replacing in) the program's isolated environment.
-    std::map<std::string, std::string> env;
-    // A folder the caller keeps for the home and settings folders, so that a
-    // later run finds what this one left there; empty: a fresh one.
-    std::string homeDir;
-  };
-
   // Starts Xvfb and the program and waits (bounded) for a visible window
   // whose title contains titlePart. On failure returns null and fills error.
   static std::unique_ptr<AppUnderTest> launch(const std::string& program, const std::string& titlePart,
-                                              std::string& error, const Options& options = {});
+                                              std::string& error, const LaunchOptions& options = {});
   ~AppUnderTest();
 
   unsigned long window() const { return m_window; }

@@ -489,6 +489,7 @@ TEST_F(WinAppTest, EndRunBeforeTheRunKeepsTheEventLoopFromStarting) {
   // once; a run of the application's own loop clears it.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+}
 
 // Any byte string is a file name on Linux: the list keeps the bytes through
 // the settings file, shows what cannot be shown as replacement characters and
