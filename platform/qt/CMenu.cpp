@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/qt/MenuCommands.h"
+#include "platform/qt/MenuItemAccessible.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::unordered_map<QWidget*, CMenu*>& MenuMap() {
 QList<QAction*> ItemsOf(QWidget* pMenu) { return pMenu ? pMenu->actions() : QList<QAction*>(); }
 
 QAction* NewItem(QWidget* pMenu, UINT nFlags, UINT nID, LPCTSTR lpszText) {
+  orlix::qt::UseMenuItemAccessible();  // a screen reader reads the item without its key hint's tab
   auto* pAction = new QAction(pMenu);
   if ((nFlags & MF_SEPARATOR) != 0) {
     pAction->setSeparator(true);

@@ -16,13 +16,14 @@ except ImportError:
     print("python3-pyatspi is not installed (scripts/setup.sh installs it)")
     sys.exit(2)
 
-MENUS = [
-    ("File", ["New\tCtrl+N", "Open...\tCtrl+O", "Save\tCtrl+S", "Save As...", "Print...\tCtrl+P",
-              "Print Preview", "Print Setup...", "-Recent File", "Exit"]),
-    ("Edit", ["-Undo\tCtrl+Z", "-Cut\tCtrl+X", "-Copy\tCtrl+C", "-Paste\tCtrl+V"]),
-    ("View", ["Toolbar", "Status Bar"]),
-    ("Help", ["Help Topics", "About Orlix..."]),
-]  # a leading "-" marks a command reported disabled
+MENUS = [  # each item's name and the accelerator it reports
+    ("File", [("New", "Ctrl+N"), ("Open...", "Ctrl+O"), ("Save", "Ctrl+S"), ("Save As...", "Alt+A"),
+              ("Print...", "Ctrl+P"), ("Print Preview", "Alt+V"), ("Print Setup...", "Alt+R"),
+              ("-Recent File", ""), ("Exit", "Alt+X")]),
+    ("Edit", [("-Undo", "Ctrl+Z"), ("-Cut", "Ctrl+X"), ("-Copy", "Ctrl+C"), ("-Paste", "Ctrl+V")]),
+    ("View", [("+Toolbar", "Alt+T"), ("+Status Bar", "Alt+S")]),
+    ("Help", [("Help Topics", "Alt+H"), ("About Orlix...", "Alt+A")]),
+]  # a leading "-" marks a command reported disabled, a "+" one reported checked
 
 BUTTONS = [  # name, description; main toolbar, then the movement toolbar
     ("New", "Create a new document"),
@@ -42,10 +43,10 @@ BUTTONS = [  # name, description; main toolbar, then the movement toolbar
     ("Move selected item to the Back", "Move selected item to the Back"),
 ]
 
-# Keys pressed in the view, a toolbar button pressed through AT-SPI (as a
-# screen reader's user does) or the pointer moved onto a button or the view,
-# and what the view and the status bar then say.
-STEPS = [  # keys, button:NAME or hover:NAME; view description, message pane, lock panes
+# Keys pressed in the view, a toolbar button or menu item pressed through
+# AT-SPI (as a screen reader's user does) or the pointer moved onto a button
+# or the view, and what the view and the status bar then say.
+STEPS = [  # keys, button:NAME, menu:NAME or hover:NAME; view description, message pane, lock panes
     ("", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
     ("r", "Eye at 0, 0, 1; scale 10", "For Help, press F1", ["", "", ""]),
     ("a l", "Eye at -1, 0, 1; scale 9", "For Help, press F1", ["", "", ""]),
@@ -57,6 +58,8 @@ STEPS = [  # keys, button:NAME or hover:NAME; view description, message pane, lo
     ("hover:Print", "Eye at -1, -1, 1; scale 9", "Print the active document", ["", "", ""]),
     ("hover:Picture", "Eye at -1, -1, 1; scale 9", "For Help, press F1", ["", "", ""]),
     ("ctrl+n", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
+    ("r", "Eye at 0, 0, 1; scale 10", "For Help, press F1", ["", "", ""]),
+    ("menu:New", "Eye at 0, 0, 0; scale 10", "For Help, press F1", ["", "", ""]),
 ]
 
 ABOUT = ("About Orlix", ["Orlix Version 1.0", "Copyright (C) 2026 Quorvel"], "OK")
@@ -83,9 +86,18 @@ def showing(acc):
     return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def item_name(acc):
+    return ("+" if acc.getState().contains(pyatspi.STATE_CHECKED) else "") + enabled_name(acc)
+
+
+def key_binding(acc):
+    action = acc.queryAction()
+    return action.getKeyBinding(0) if action.nActions > 0 else None
+
+
 def read_menus(frame):
     bar = find_all(frame, pyatspi.ROLE_MENU_BAR)[0]
-    return [(menu.name, [enabled_name(item) for popup in children(menu)
+    return [(menu.name, [(item_name(item), key_binding(item)) for popup in children(menu)
                          for item in children(popup, pyatspi.ROLE_MENU_ITEM)])
             for menu in children(bar)]
 
@@ -144,11 +156,20 @@ def find_named(frame, name):
     raise LookupError("nothing showing is named " + name)
 
 
+def find_item(frame, name):
+    for item in find_all(frame, pyatspi.ROLE_MENU_ITEM):
+        if item.name == name:
+            return item
+    raise LookupError("no menu item is named " + name)
+
+
 def act(frame, step):
     """Does one step of STEPS."""
     kind, _, name = step.partition(":")
     if kind == "button":
         find_named(frame, name).queryAction().doAction(0)
+    elif kind == "menu":
+        find_item(frame, name).queryAction().doAction(0)
     elif kind == "hover":
         x, y, w, h = find_named(frame, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", str(x + w // 2), str(y + h // 2))
@@ -181,7 +202,10 @@ def main():
     wait_for("menus", lambda: read_menus(frame), MENUS, problems)
     wait_for("toolbar buttons", lambda: read_buttons(frame), BUTTONS, problems)
     for keys, view, message, locks in STEPS:
-        act(frame, keys)
+        try:
+            act(frame, keys)
+        except Exception as e:
+            problems.append("'%s' cannot be done: %s" % (keys, e))
         wait_for("after '%s': view, message pane, lock panes" % keys, lambda: read_state(frame),
                  ([view], [message], locks), problems)
     for close in ["Escape", "Return"]:
