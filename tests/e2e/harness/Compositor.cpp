@@ -1,0 +1,135 @@
+#include "tests/e2e/harness/Compositor.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+bool accepts(const std::string& path) {
+  sockaddr_un address{};
+  if (path.size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return ok;
+}
+
+Image fromPng(const std::string& path) {
+  QImage png(QString::fromStdString(path));
+  if (png.isNull()) return {};
+  png = png.convertToFormat(QImage::Format_RGB888);
+  Image image(png.width(), png.height());
+  for (int y = 0; y < png.height(); ++y) {
+    const uchar* line = png.constScanLine(y);
+    for (int x = 0; x < png.width(); ++x) image.set(x, y, {line[3 * x], line[3 * x + 1], line[3 * x + 2]});
+  }
+  return image;
+}
+
+}  // namespace
+
+std::string Compositor::missingPrerequisite() {
+  if (findProgram("weston").empty()) return "weston is not installed (package weston; scripts/setup.sh installs it)";
+  if (findProgram("weston-screenshooter").empty()) return "weston-screenshooter is not installed (package weston)";
+  return "";
+}
+
+std::optional<Compositor> Compositor::start(const std::string& dir, int width, int height, std::string& error) {
+  error = missingPrerequisite();
+  if (!error.empty()) return std::nullopt;
+  const std::string runtime = dir + "/weston-runtime", config = dir + "/weston-config";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::create_directories(config);
+  ::chmod(runtime.c_str(), 0700);
+  const std::string socket = "orlix-test-" + std::to_string(::getpid());
+  Environment env = Environment::inherited();
+  env.set("XDG_RUNTIME_DIR", runtime);
+  env.set("XDG_CONFIG_HOME", config);
+  env.set("HOME", dir);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS"})
+    env.unset(name);
+  // A black desktop without panel or lock, so that a window stands out.
+  std::ofstream(config + "/weston.ini") << "[core]\nidle-time=0\n"
+                                        << "[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\n";
+  // Pixman renders into memory, which the screenshooter (allowed by
+  // --debug) can read.
+  const std::string log = dir + "/weston.log";
+  auto process = Process::start({"weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
+                                 "--socket=" + socket, "--width=" + std::to_string(width),
+                                 "--height=" + std::to_string(height), "--debug"},
+                                env, log);
+  if (!process) {
+    error = "weston could not be started";
+    return std::nullopt;
+  }
+  const auto deadline = Clock::now() + Millis(15000);
+  while (!accepts(runtime + "/" + socket)) {
+    if (Clock::now() >= deadline || !process->running()) {
+      error = "weston accepts no connections on " + socket + " within 15 s (log: " + log + ")";
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(Millis(20));
+  }
+  return Compositor(std::move(*process), dir, runtime, socket);
+}
+
+Environment Compositor::clientEnvironment() const {
+  Environment env = Environment::inherited();
+  env.set("XDG_RUNTIME_DIR", m_runtimeDir);
+  env.set("WAYLAND_DISPLAY", m_socket);
+  env.unset("DISPLAY");
+  return env;
+}
+
+Image Compositor::screenshot(std::string& error) const {
+  // The screenshooter writes into its working folder: give it an empty one.
+  const std::string shots = m_dir + "/screenshots";
+  std::filesystem::remove_all(shots);
+  std::filesystem::create_directories(shots);
+  CommandResult shot = runCommand({"sh", "-c", "cd \"$1\" && exec weston-screenshooter", "sh", shots},
+                                  clientEnvironment(), Millis(10000));
+  if (!shot.finished || shot.status != 0) {
+    error = "weston-screenshooter failed (status " + std::to_string(shot.status) + ")";
+    return {};
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+    Image image = fromPng(entry.path().string());
+    if (!image.empty()) return image;
+  }
+  error = "weston-screenshooter left no readable picture in " + shots;
+  return {};
+}
+
+Image Compositor::windowArea(const Image& screen) {
+  int left = screen.width(), top = screen.height(), right = 0, bottom = 0;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x)
+      if (screen.at(x, y) != Rgb{}) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+  if (right <= left || bottom <= top) return {};
+  Image area(right - left, bottom - top);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) area.set(x - left, y - top, screen.at(x, y));
+  return area;
+}
+
+}  // namespace e2e
