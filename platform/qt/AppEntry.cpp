@@ -20,6 +20,7 @@
 #include "platform/qt/DisplayChoice.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/TerminationRequest.h"
+#include "platform/qt/WaylandNotices.h"
 
 namespace {
 
@@ -72,8 +73,15 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
   std::_Exit(1);
 }
 
+// Once started: everything goes on to Qt's handler but the Wayland plugin's
+// notices that the compositor places and activates windows itself.
+void PassOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (orlix::qt::IsWaylandPlacementNotice(QGuiApplication::platformName(), message)) return;
+  if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
 void ReleaseStartupMessages() {
-  qInstallMessageHandler(g_previousHandler);
+  qInstallMessageHandler(PassOnMessage);
   // Where no compositor answered and X took over, that is the fallback
   // working, not something for the user to read.
   const bool bOnWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
