@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -49,7 +51,8 @@ std::string Compositor::missingPrerequisite() {
   return "";
 }
 
-std::optional<Compositor> Compositor::start(const std::string& dir, int width, int height, std::string& error) {
+std::optional<Compositor> Compositor::start(const std::string& dir, int width, int height, std::string& error,
+                                            const std::string& xDisplay) {
   error = missingPrerequisite();
   if (!error.empty()) return std::nullopt;
   const std::string runtime = dir + "/weston-runtime", config = dir + "/weston-config";
@@ -63,15 +66,16 @@ std::optional<Compositor> Compositor::start(const std::string& dir, int width, i
   env.set("HOME", dir);
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS"})
     env.unset(name);
+  if (!xDisplay.empty()) env.set("DISPLAY", xDisplay);
   // A black desktop without panel or lock, so that a window stands out.
   std::ofstream(config + "/weston.ini") << "[core]\nidle-time=0\n"
                                         << "[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\n";
   // Pixman renders into memory, which the screenshooter (allowed by
   // --debug) can read.
   const std::string log = dir + "/weston.log";
-  auto process = Process::start({"weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
-                                 "--socket=" + socket, "--width=" + std::to_string(width),
-                                 "--height=" + std::to_string(height), "--debug"},
+  const std::string backend = xDisplay.empty() ? "--backend=headless-backend.so" : "--backend=x11-backend.so";
+  auto process = Process::start({"weston", backend, "--use-pixman", "--shell=desktop-shell.so", "--socket=" + socket,
+                                 "--width=" + std::to_string(width), "--height=" + std::to_string(height), "--debug"},
                                 env, log);
   if (!process) {
     error = "weston could not be started";
@@ -115,20 +119,37 @@ Image Compositor::screenshot(std::string& error) const {
   return {};
 }
 
-Image Compositor::windowArea(const Image& screen) {
-  int left = screen.width(), top = screen.height(), right = 0, bottom = 0;
+Rect Compositor::windowBounds(const Image& screen) {
+  // Rows and columns with this much colour: windows, not the pointer.
+  constexpr int kMinimum = 50;
+  std::vector<int> rows(size_t(screen.height())), cols(size_t(screen.width()));
   for (int y = 0; y < screen.height(); ++y)
     for (int x = 0; x < screen.width(); ++x)
       if (screen.at(x, y) != Rgb{}) {
-        left = std::min(left, x);
-        right = std::max(right, x + 1);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y + 1);
+        ++rows[size_t(y)];
+        ++cols[size_t(x)];
       }
-  if (right <= left || bottom <= top) return {};
-  Image area(right - left, bottom - top);
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) area.set(x - left, y - top, screen.at(x, y));
+  auto span = [](const std::vector<int>& counts) {
+    int first = -1, last = -1;
+    for (int i = 0; i < int(counts.size()); ++i)
+      if (counts[size_t(i)] >= kMinimum) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    return std::pair{first, last + 1};
+  };
+  const auto [top, bottom] = span(rows);
+  const auto [left, right] = span(cols);
+  if (top < 0 || left < 0) return {};
+  return Rect{left, top, right - left, bottom - top};
+}
+
+Image Compositor::windowArea(const Image& screen) {
+  const Rect r = windowBounds(screen);
+  if (r.width == 0) return {};
+  Image area(r.width, r.height);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) area.set(x, y, screen.at(r.left + x, r.top + y));
   return area;
 }
 

@@ -17,16 +17,21 @@ public:
 
   // Starts Weston with one output of the given size under dir (its runtime
   // folder, configuration and log live there) and waits until its socket
-  // accepts connections. Returns nothing (and fills error) when it cannot.
-  static std::optional<Compositor> start(const std::string& dir, int width, int height, std::string& error);
+  // accepts connections: headless, or as a window on the X display xDisplay
+  // where one is given, whose keyboard and pointer it then passes on to its
+  // clients. Returns nothing (and fills error) when it cannot.
+  static std::optional<Compositor> start(const std::string& dir, int width, int height, std::string& error,
+                                         const std::string& xDisplay = {});
 
   const std::string& socketName() const { return m_socket; }
   const std::string& runtimeDir() const { return m_runtimeDir; }
   // The whole output as Weston's screenshooter records it; empty (and error
   // filled) when it cannot.
   Image screenshot(std::string& error) const;
-  // The part of a screenshot that windows cover (the desktop is black);
-  // empty when there is none.
+  // Where windows cover a screenshot (the desktop is black); empty when
+  // none does.
+  static Rect windowBounds(const Image& screen);
+  // That part of the screenshot.
   static Image windowArea(const Image& screen);
   void stop() { m_process.stop(); }
 
