@@ -1,7 +1,12 @@
 #include "platform/qt/WaylandLockKeys.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 
+#include <array>
+#include <functional>
+
+#include "platform/core/StandardIds.h"
 #include "platform/qt/XkbLockState.h"
 
 #ifdef ORLIX_HAVE_WAYLAND
@@ -15,6 +20,8 @@
 #endif
 
 namespace {
+
+std::function<void()> g_onChange;
 
 #ifdef ORLIX_HAVE_WAYLAND
 // A keyboard of our own on Qt's connection to the compositor. The
@@ -33,9 +40,15 @@ public:
     // The globals, then the seat's capabilities.
     wl_display_roundtrip_queue(m_display, m_queue);
     wl_display_roundtrip_queue(m_display, m_queue);
+    // The compositor may send the modifiers a key changed after the key
+    // itself, or change them while no key reaches the program; whenever the
+    // event loop wakes, the queue is read and a change is told.
+    if (auto* pDispatcher = QAbstractEventDispatcher::instance())
+      m_awake = QObject::connect(pDispatcher, &QAbstractEventDispatcher::awake, [this] { OnAwake(); });
   }
 
   ~WaylandKeyboard() {
+    QObject::disconnect(m_awake);
     if (m_keyboard != nullptr) wl_keyboard_destroy(m_keyboard);
     if (m_seat != nullptr) wl_seat_destroy(m_seat);
     wl_registry_destroy(m_registry);
@@ -44,6 +57,7 @@ public:
 
   std::optional<bool> IsOn(UINT nVirtKey) {
     wl_display_dispatch_queue_pending(m_display, m_queue);
+    m_shown = Snapshot();
     return m_state.IsOn(nVirtKey);
   }
 
@@ -106,8 +120,20 @@ private:
   wl_event_queue* m_queue;
   wl_registry* m_registry = nullptr;
   wl_seat* m_seat = nullptr;
+  using Snapshot_t = std::array<std::optional<bool>, 3>;
+  Snapshot_t Snapshot() const {
+    return {m_state.IsOn(VK_CAPITAL), m_state.IsOn(VK_NUMLOCK), m_state.IsOn(VK_SCROLL)};
+  }
+  void OnAwake() {
+    if (wl_display_dispatch_queue_pending(m_display, m_queue) <= 0 || Snapshot() == m_shown) return;
+    m_shown = Snapshot();
+    if (g_onChange) g_onChange();
+  }
+
   wl_keyboard* m_keyboard = nullptr;
   orlix::qt::XkbLockState m_state;
+  Snapshot_t m_shown;  // as the last query or change told it
+  QMetaObject::Connection m_awake;
 };
 
 wl_display* QtWaylandDisplay() {
@@ -142,3 +168,5 @@ std::optional<bool> QueryWaylandLockKey(UINT nVirtKey) {
   (void)nVirtKey;
   return std::nullopt;
 }
+
+void SetWaylandLockKeyChangeHandler(std::function<void()> onChange) { g_onChange = std::move(onChange); }

@@ -58,18 +58,45 @@ protected:
   void Launch(bool bWithKeyboard) {
     std::string error;
     if (bWithKeyboard) {
-      m_x = e2e::XServer::start(m_dir.file("xvfb.log"), kWidth, kHeight, error);
-      ASSERT_TRUE(m_x.has_value()) << error;
+      ASSERT_NO_FATAL_FAILURE(StartXServer());
     }
     m_weston = e2e::Compositor::start(m_dir.path(), kWidth, kHeight, error, m_x ? m_x->display() : "");
     ASSERT_TRUE(m_weston.has_value()) << error;
-    // The program's own runtime folder; the compositor's socket by its path.
-    e2e::Environment env = e2e::AppUnderTest::isolatedEnvironment("", m_dir.file("app"));
-    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM"}) env.unset(name);
-    env.set("WAYLAND_DISPLAY", m_weston->runtimeDir() + "/" + m_weston->socketName());
+    StartProgram(m_weston->runtimeDir() + "/" + m_weston->socketName(), "");
+  }
+
+  void StartXServer() {
+    std::string error;
+    m_x = e2e::XServer::start(m_dir.file("xvfb.log"), kWidth, kHeight, error);
+    ASSERT_TRUE(m_x.has_value()) << error;
+  }
+
+  // The program with its own runtime folder, given the compositor's socket
+  // by its path and, where xDisplay is not empty, an X display too.
+  void StartProgram(const std::string& waylandSocket, const std::string& xDisplay) {
+    e2e::Environment env = e2e::AppUnderTest::isolatedEnvironment(xDisplay, m_dir.file("app"));
+    env.unset("QT_QPA_PLATFORM");
+    if (xDisplay.empty()) env.unset("DISPLAY");
+    env.set("WAYLAND_DISPLAY", waylandSocket);
     env.set("ORLIX_REPORT_PLATFORM", "1");
     m_app = e2e::Process::start({m_program}, env, m_dir.file("program.out"), -1, m_dir.file("program.err"));
     ASSERT_TRUE(m_app.has_value()) << "cannot start " << m_program;
+  }
+
+  // Waits for the line that names the window system the program runs on.
+  void ExpectWindowSystem(const std::string& name) {
+    ASSERT_TRUE(waitUntil([&] { return !Output().empty() || !m_app->running(); }, Millis(20000)))
+        << "no report of the window system within 20 s" << Logs();
+    EXPECT_EQ(Output(), std::filesystem::path(m_program).filename().string() + ": window system " + name + "\n")
+        << Logs();
+  }
+
+  // Asks the program to close; it ends with success and said nothing wrong.
+  void ExpectCleanClose() {
+    const auto status = RequestClose();
+    ASSERT_TRUE(status.has_value()) << "still running 15 s after the close request" << Logs();
+    EXPECT_EQ(*status, 0) << Logs();
+    EXPECT_EQ(Errors(), "") << "standard error is not empty";
   }
 
   std::string Output() const { return TempDir::read(m_dir.file("program.out")); }
@@ -138,16 +165,18 @@ protected:
 };
 
 TEST_F(WaylandE2E, StartsNativelyPaintsTheNewPictureAndClosesWithSuccess) {
-  Launch(false);
-  const std::string expected = std::filesystem::path(m_program).filename().string() + ": window system wayland\n";
-  ASSERT_TRUE(waitUntil([&] { return !Output().empty() || !m_app->running(); }, Millis(20000)))
-      << "no report of the window system within 20 s" << Logs();
-  EXPECT_EQ(Output(), expected) << Logs();
+  ASSERT_NO_FATAL_FAILURE(Launch(false));
+  ASSERT_NO_FATAL_FAILURE(ExpectWindowSystem("wayland"));
   WaitForNewPicture();
-  const auto status = RequestClose();
-  ASSERT_TRUE(status.has_value()) << "still running 15 s after the close request" << Logs();
-  EXPECT_EQ(*status, 0) << Logs();
-  EXPECT_EQ(Errors(), "") << "standard error is not empty";
+  ExpectCleanClose();
+}
+
+// A compositor that is named but gone: X takes over, without a word about it.
+TEST_F(WaylandE2E, WhereNoCompositorAnswersXTakesOverQuietly) {
+  ASSERT_NO_FATAL_FAILURE(StartXServer());
+  ASSERT_NO_FATAL_FAILURE(StartProgram(m_dir.file("no-compositor-here"), m_x->display()));
+  ASSERT_NO_FATAL_FAILURE(ExpectWindowSystem("xcb"));
+  ExpectCleanClose();
 }
 
 // Dark pixels in the status bar's lock panes: the strip right of the message
@@ -162,7 +191,9 @@ int LockPaneInk(const Image& window, const Rect& view) {
 
 TEST_F(WaylandE2E, LockPanesFollowTheKeyboardStateTheCompositorSends) {
   ASSERT_FALSE(e2e::findProgram("xdotool").empty()) << "xdotool is not installed (scripts/setup.sh installs it)";
-  Launch(true);
+  ASSERT_NO_FATAL_FAILURE(Launch(true));
+  // Weston draws the pointer, which starts mid-screen: out of the picture.
+  ASSERT_TRUE(XdoTool({"mousemove", "1", "1"}));
   const auto onOutput = WaitForNewPicture();
   ASSERT_TRUE(onOutput.has_value());
   // The keyboard focus, by a click on the view.
@@ -191,10 +222,7 @@ TEST_F(WaylandE2E, LockPanesFollowTheKeyboardStateTheCompositorSends) {
     EXPECT_TRUE(inkIs([](int ink) { return ink == 0; }))
         << key << " off still shows: " << Keep(std::string("locks-off-") + key, window);
   }
-  const auto status = RequestClose();
-  ASSERT_TRUE(status.has_value()) << "still running 15 s after the close request" << Logs();
-  EXPECT_EQ(*status, 0) << Logs();
-  EXPECT_EQ(Errors(), "") << "standard error is not empty";
+  ExpectCleanClose();
 }
 
 }  // namespace
