@@ -127,9 +127,11 @@ int main(int argc, char** argv) {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(nArguments, arguments.data());
     ReleaseStartupMessages();
-    if (!Environment("ORLIX_REPORT_PLATFORM").empty())
+    // Which plugin Qt settled on, for tests and bug reports.
+    if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {
       std::printf("%s: window system %s\n", g_programName.c_str(), qPrintable(QGuiApplication::platformName()));
-    std::fflush(stdout);
+      std::fflush(stdout);
+    }
 
     pApp->SetCommandLine(nArguments, arguments.data());
     pApp->InitApplicationName();
