@@ -1,9 +1,10 @@
 // The program's entry point: finds the one application object, makes the Qt
-// application, runs InitInstance, the event loop and ExitInstance. Without a
-// display it says so in one line and ends with a failure status instead of
-// letting Qt abort. --help and --version are answered before any of that:
-// they need no display and touch no settings. SIGTERM, SIGINT and SIGHUP end
-// the run through that same exit.
+// application, runs InitInstance, the event loop and ExitInstance. Where a
+// Wayland compositor is named it starts on Qt's Wayland plugin, with X as the
+// fallback. Without a display it says so in one line and ends with a failure
+// status instead of letting Qt abort. --help and --version are answered
+// before any of that: they need no display and touch no settings. SIGTERM,
+// SIGINT and SIGHUP end the run through that same exit.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,10 @@
 #include "platform/core/CCommandLineInfo.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/WaylandNotices.h"
 
 namespace {
 
@@ -41,65 +44,54 @@ std::string Environment(const char* pszName) {
   return pszValue ? pszValue : "";
 }
 
-// The window-system plugins Qt will try, in order (";" separates fallbacks,
-// ":" starts a plugin's options).
-std::vector<std::string> PlatformNames(int argc, char** argv) {
-  std::string names = QtArgument(argc, argv, "platform");
-  if (names.empty()) names = Environment("QT_QPA_PLATFORM");
-  if (names.empty()) names = Environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
-  std::vector<std::string> result;
-  size_t start = 0;
-  while (start <= names.size()) {
-    size_t end = names.find(';', start);
-    if (end == std::string::npos) end = names.size();
-    std::string name = names.substr(start, end - start);
-    name = name.substr(0, name.find(':'));
-    if (!name.empty()) result.push_back(name);
-    start = end + 1;
-  }
-  return result;
-}
-
-// FALSE when every plugin Qt would try needs a display that is not named.
-// A display that is named but cannot be reached is caught as Qt fails.
-BOOL DisplayNamed(int argc, char** argv) {
-  for (const std::string& name : PlatformNames(argc, argv)) {
-    if (name == "xcb") {
-      if (!Environment("DISPLAY").empty() || !QtArgument(argc, argv, "display").empty()) return TRUE;
-    } else if (name.rfind("wayland", 0) == 0) {
-      if (!Environment("WAYLAND_DISPLAY").empty() || !Environment("WAYLAND_SOCKET").empty()) return TRUE;
-    } else {
-      return TRUE;  // offscreen, vnc, linuxfb, ...: no display server to name
-    }
-  }
-  return FALSE;
-}
+orlix::qt::DisplayRequest g_request;
 
 // While QApplication is made, Qt's complaints are held back: if it cannot
 // start, one line says why and the program ends with status 1 instead of
 // aborting; if it starts, they are passed on as they were.
-std::vector<std::pair<QtMsgType, QString>> g_heldMessages;
+struct HeldMessage {
+  QtMsgType type;
+  QString message;
+  bool bFromWayland;  // the Wayland plugin's own complaint
+};
+std::vector<HeldMessage> g_heldMessages;
 QtMessageHandler g_previousHandler = nullptr;
 
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
-    g_heldMessages.emplace_back(type, message);
+    const bool bFromWayland =
+        (context.category != nullptr && std::strncmp(context.category, "qt.qpa.wayland", 14) == 0) ||
+        message.contains(QLatin1String("wl_display"));
+    g_heldMessages.push_back({type, message, bFromWayland});
     return;
   }
   QString reason;
+  const std::string tried = orlix::qt::DisplaysTried(g_request);
+  if (!tried.empty()) reason = QStringLiteral("tried %1.").arg(QString::fromStdString(tried));
   for (const auto& held : g_heldMessages)
-    if (held.second.contains(QLatin1String("display"), Qt::CaseInsensitive)) reason = held.second;
+    if (reason.isEmpty() && held.message.contains(QLatin1String("display"), Qt::CaseInsensitive)) reason = held.message;
   if (reason.isEmpty()) reason = message.section(QLatin1Char('\n'), 0, 0);
   std::fprintf(stderr, "%s: cannot open a display: %s\n", g_programName.c_str(), reason.toLocal8Bit().constData());
   std::fflush(stderr);
   std::_Exit(1);
 }
 
+// Once started: everything goes on to Qt's handler but the Wayland plugin's
+// notices that the compositor places and activates windows itself.
+void PassOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (orlix::qt::IsWaylandPlacementNotice(QGuiApplication::platformName(), message)) return;
+  if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
 void ReleaseStartupMessages() {
-  qInstallMessageHandler(g_previousHandler);
+  qInstallMessageHandler(PassOnMessage);
+  // Where no compositor answered and X took over, that is the fallback
+  // working, not something for the user to read.
+  const bool bOnWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   for (const auto& held : g_heldMessages) {
-    QByteArray text = held.second.toLocal8Bit();
-    if (held.first == QtWarningMsg || held.first == QtCriticalMsg) qWarning("%s", text.constData());
+    if (held.bFromWayland && !bOnWayland) continue;
+    QByteArray text = held.message.toLocal8Bit();
+    if (held.type == QtWarningMsg || held.type == QtCriticalMsg) qWarning("%s", text.constData());
   }
   g_heldMessages.clear();
 }
@@ -123,23 +115,38 @@ int main(int argc, char** argv) {
     const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
     return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
   }
-  if (!DisplayNamed(argc, argv)) {
+  g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
+  if (!orlix::qt::DisplayNamed(g_request)) {
     std::fprintf(stderr,
                  "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
                  "(start it in a desktop session).\n",
                  g_programName.c_str());
     return 1;
   }
+  // Qt is handed the plugins chosen here, so that a Wayland session gets
+  // the Wayland plugin and X is only the fallback.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string platforms = orlix::qt::DefaultPlatforms(g_request);
+  std::string platformSwitch = "-platform";
+  if (!platforms.empty())
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {platformSwitch.data(), platforms.data()});
+  int nArguments = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
 
   int nExitCode = 0;
   int nEndSignal = 0;
   {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
-    QApplication application(argc, argv);
+    QApplication application(nArguments, arguments.data());
     ReleaseStartupMessages();
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
+    // Which plugin Qt settled on, for tests and bug reports.
+    if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {
+      std::printf("%s: window system %s\n", g_programName.c_str(), qPrintable(QGuiApplication::platformName()));
+      std::fflush(stdout);
+    }
 
-    pApp->SetCommandLine(argc, argv);
+    pApp->SetCommandLine(nArguments, arguments.data());
     pApp->InitApplicationName();
     // The X window class and the Wayland app id tie the windows to the
     // desktop entry (its StartupWMClass and its name).

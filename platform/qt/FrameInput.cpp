@@ -18,6 +18,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/VirtualKeys.h"
+#include "platform/qt/WaylandLockKeys.h"
 
 namespace orlix::qt {
 namespace {
@@ -138,6 +139,9 @@ void RegisterFrame(CFrameWnd* pFrame) {
   if (pFilter == nullptr && qApp != nullptr) {
     pFilter = new FrameInputFilter;
     qApp->installEventFilter(pFilter);
+    SetWaylandLockKeyChangeHandler([] {
+      for (CFrameWnd* pRegistered : Frames()) pRegistered->ScheduleIdleUpdate();
+    });
   }
   if (!IsFrame(pFrame)) Frames().push_back(pFrame);
 }

@@ -119,7 +119,9 @@ QRect HelpWindow::PlaceBeside(const QRect& owner, const QSize& size, const QRect
 
 void HelpWindow::PlaceBesideMainWindow() {
   // Without a window manager a new window would open at the screen's corner,
-  // over the main window's menu bar and toolbars.
+  // over the main window's menu bar and toolbars. Wayland leaves placing
+  // windows to the compositor, and tells no window where it is.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   const CWnd* pMainWnd = AfxGetMainWnd();
   QWidget* pOwner = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
   if (pOwner == nullptr || !pOwner->isVisible()) pOwner = QApplication::activeWindow();

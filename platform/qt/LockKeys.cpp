@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/core/StandardIds.h"
+#include "platform/qt/WaylandLockKeys.h"
 
 #if defined(ORLIX_HAVE_X11) && QT_CONFIG(xcb)
 #include <QAbstractNativeEventFilter>
@@ -99,6 +100,5 @@ std::optional<bool> QueryLockKey(UINT nVirtKey) {
 #ifdef ORLIX_LOCK_KEYS_FROM_X11
   if (QGuiApplication::platformName() == QLatin1String("xcb")) return QueryX11LockKey(nVirtKey);
 #endif
-  (void)nVirtKey;
-  return std::nullopt;
+  return QueryWaylandLockKey(nVirtKey);
 }

@@ -97,10 +97,19 @@ pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int ou
 }  // namespace
 
 std::optional<Process> Process::start(const std::vector<std::string>& argv, const Environment& env,
-                                      const std::string& logPath, int extraFd) {
+                                      const std::string& logPath, int extraFd,
+                                      const std::string& errorLogPath) {
   int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (log < 0) return std::nullopt;
-  pid_t pid = spawn(argv, env, log, log, extraFd);
+  int errors = errorLogPath.empty()
+                   ? log
+                   : ::open(errorLogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (errors < 0) {
+    ::close(log);
+    return std::nullopt;
+  }
+  pid_t pid = spawn(argv, env, log, errors, extraFd);
+  if (errors != log) ::close(errors);
   ::close(log);
   if (pid < 0) return std::nullopt;
   return Process(pid);

@@ -40,10 +40,11 @@ class Process {
 public:
   // Starts argv[0] (a path, or a name looked up in PATH) with every signal
   // at its default action and none blocked, whatever the test runner set.
-  // Output goes to logPath (appended); extraFd, when not -1, stays open in
-  // the child.
+  // Output goes to logPath (appended), standard error to errorLogPath instead
+  // where one is given; extraFd, when not -1, stays open in the child.
   static std::optional<Process> start(const std::vector<std::string>& argv, const Environment& env,
-                                      const std::string& logPath, int extraFd = -1);
+                                      const std::string& logPath, int extraFd = -1,
+                                      const std::string& errorLogPath = {});
 
   Process(Process&& other) noexcept;
   Process& operator=(Process&& other) noexcept;

@@ -189,6 +189,27 @@ TEST_F(ProgramStartTest, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
     EXPECT_NE(usage.find(text), std::string::npos) << text << " missing from\n" << usage;
 }
 
+// Where a compositor is named but does not answer, and no X display does
+// either, the line names both places it looked.
+TEST_F(ProgramStartTest, WithoutACompositorTheLineNamesWhatWasTried) {
+  const struct {
+    std::map<std::string, std::string> extra;
+    std::vector<std::string> named;
+  } cases[] = {
+      {{{"WAYLAND_DISPLAY", "no-compositor"}}, {"Wayland socket " + dir.file("runtime") + "/no-compositor"}},
+      {{{"WAYLAND_DISPLAY", "no-compositor"}, {"DISPLAY", ":4711"}},
+       {"Wayland socket " + dir.file("runtime") + "/no-compositor", "X display :4711"}},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = Run({}, c.extra);
+    ASSERT_TRUE(outcome.bExited) << outcome.output;
+    EXPECT_EQ(outcome.nStatus, 1) << outcome.output;
+    EXPECT_EQ(Lines(outcome.output), 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("cannot open a display"), std::string::npos) << outcome.output;
+    for (const std::string& place : c.named) EXPECT_NE(outcome.output.find(place), std::string::npos) << outcome.output;
+  }
+}
+
 TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccess) {
   for (const char* arg : {"/unregister", "-UNREGSERVER"}) {
     Outcome outcome = Run({arg}, {{"QT_QPA_PLATFORM", "offscreen"}});
