@@ -1,6 +1,6 @@
 // The window tests' main: a process of its own (home, settings, no print
-// service), one QApplication, headless unless a display is asked for, and no
-// real message boxes.
+// service), one QApplication, headless unless a display is asked for, no
+// real message boxes, and no modal window left open for good.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 
 #include "platform/qt/CWinApp.h"
 #include "tests/support/IsolatedProcess.h"
+#include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingMessageBox.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);
   RecordingMessageBox boxes;
   const int nResult = RUN_ALL_TESTS();
