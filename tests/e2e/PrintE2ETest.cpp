@@ -1,6 +1,7 @@
 // The command-line print switches through a real print system: a private
-// CUPS scheduler with a CUPS-PDF printer. Skipped, with the reason, where
-// CUPS, CUPS-PDF, Xvfb or the program are missing.
+// CUPS scheduler, run by the test's own user, with a PDF printer. Skipped,
+// with the reason, where CUPS, its PDF filter, Xvfb or the program are
+// missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,7 +109,6 @@ TEST_F(PrintSwitchE2ETest, AnUnknownOrMissingPrinterOrFileEndsWithAFailureAndPri
 // A printer that refuses the job: nothing is printed, and the program must
 // not report success.
 TEST_F(PrintSwitchE2ETest, APrinterThatRefusesTheJobEndsWithAFailure) {
-  if (e2e::findProgram("cupsreject").empty()) GTEST_SKIP() << "cupsreject is missing (Debian package cups-client)";
   ASSERT_EQ(e2e::runCommand({"cupsreject", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
   const std::optional<int> status = Run({"/pt", m_document, e2e::PrivateCups::kQueue});
   ASSERT_TRUE(status.has_value()) << ProgramLog();
