@@ -719,12 +719,12 @@ TEST_F(PrintTest, PreviewEscWorksAfterTheHelpWindowCloses) {
   QTest::keyClick(pMode->Preview(), Qt::Key_F1);
   HelpWindow& help = HelpWindow::Shared();
   ASSERT_TRUE(help.isVisible());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), &help);
+  ASSERT_TRUE(QTest::qWaitFor([&help] { return QApplication::activeWindow() == &help; }, 20000))
+      << "the help window did not become active";
   QTest::keyClick(&help, Qt::Key_Escape);
   ASSERT_FALSE(help.isVisible());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  EXPECT_EQ(QApplication::activeWindow(), m_pFrame->m_hWnd);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pFrame->m_hWnd; }, 20000))
+      << "the frame did not become active again";
   // As the window system sends it: to the main window, wherever its focus is.
   QTest::keyClick(m_pFrame->m_hWnd->windowHandle(), Qt::Key_Escape);
   EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
