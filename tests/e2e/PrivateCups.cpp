@@ -136,6 +136,13 @@ std::string PrivateCups::waitForOutput(Millis timeout) const {
   return "";
 }
 
+std::string PrivateCups::jobs() const {
+  Environment env = Environment::inherited();
+  env.set("CUPS_SERVER", m_socket);
+  const CommandResult listed = runCommand({"lpstat", "-W", "all", "-o"}, env, Millis(20000));
+  return listed.finished && listed.status == 0 ? listed.output : "lpstat failed: " + listed.output;
+}
+
 std::string PrivateCups::log() const {
   std::string text = TempDir::read(m_dir.file("log/error_log"));
   return text.size() > 4000 ? text.substr(text.size() - 4000) : text;

@@ -34,6 +34,9 @@ public:
   // The first PDF the printer wrote, once it is complete; empty after the
   // timeout.
   std::string waitForOutput(Millis timeout) const;
+  // The jobs the scheduler has ever taken, one a line as lpstat lists them
+  // (pending, held or completed): empty when nothing was sent to it.
+  std::string jobs() const;
   // The scheduler's log, for a failed test to show.
   std::string log() const;
 
