@@ -15,13 +15,14 @@ endif()
 
 # Registers a GoogleTest executable with CTest. LABELS lets CI pick the
 # sanitizer subset and the headless window tests. OWN_MAIN: the sources bring
-# their own main (window tests that need an application object first).
+# their own main (window tests that need an application object first), which
+# must isolate the process as tests/support/TestMain.cpp does.
 function(orlix_add_test name)
   cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   if(NOT T_OWN_MAIN)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE orlix_test_main)
   endif()
   set(props LABELS "${T_LABELS}")
   if(T_ENV)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite; then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests labelled
-# "sanitize" there.
+# Sets up, builds and runs the whole test suite; then builds the whole
+# project again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# the whole suite there too. Leaks are checked with the one suppression file
+# tests/sanitizers/lsan.supp (libraries' one-time allocations only); full
+# stacks on each allocation let its lines name the functions they mean.
+# Last, the Qt-free parts are built and tested on their own.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -16,8 +19,14 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORLIX_SANITIZE=ON \
-  -DORLIX_WITH_QT=OFF -DORLIX_TESTS=ON >/dev/null
+  -DORLIX_WITH_QT=ON -DORLIX_TESTS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+LSAN_OPTIONS=suppressions="$top/tests/sanitizers/lsan.supp":print_suppressions=0 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The parts that must stay free of Qt still build (and pass) without it.
+cmake -S . -B build-qtfree -DCMAKE_BUILD_TYPE=Debug -DORLIX_WITH_QT=OFF >/dev/null
+cmake --build build-qtfree -j"$jobs"
+ctest --test-dir build-qtfree --output-on-failure -j"$jobs"

@@ -22,22 +22,15 @@
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/DisplayChoice.h"
 #include "platform/qt/EndSignals.h"
+#include "platform/qt/QtArguments.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/WaylandNotices.h"
 
 namespace {
 
-std::string g_programName = "orlix";
+using orlix::qt::QtArgument;
 
-// The value of Qt's own "-platform name" or "-display name" argument.
-std::string QtArgument(int argc, char** argv, const char* pszName) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    const char* pszArg = argv[i];
-    if (pszArg[0] == '-' && pszArg[1] == '-') ++pszArg;
-    if (std::strcmp(pszArg + 1, pszName) == 0 && pszArg[0] == '-') return argv[i + 1];
-  }
-  return {};
-}
+std::string g_programName = "orlix";
 
 std::string Environment(const char* pszName) {
   const char* pszValue = std::getenv(pszName);

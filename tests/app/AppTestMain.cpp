@@ -1,17 +1,22 @@
-// The window tests' main: one QApplication, headless unless a display is
-// asked for, and no real message boxes.
+// The window tests' main: a process of its own (home, settings, no print
+// service), one QApplication, headless unless a display is asked for, no
+// real message boxes, and no modal window left open for good.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
 #include "platform/qt/CWinApp.h"
+#include "tests/support/IsolatedProcess.h"
+#include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingMessageBox.h"
 
 int main(int argc, char** argv) {
+  if (IsolateTestProcess().empty()) return 1;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);
   RecordingMessageBox boxes;
   const int nResult = RUN_ALL_TESTS();

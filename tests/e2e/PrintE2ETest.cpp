@@ -1,6 +1,7 @@
 // The command-line print switches through a real print system: a private
-// CUPS scheduler with a CUPS-PDF printer. Skipped, with the reason, where
-// CUPS, CUPS-PDF, Xvfb or the program are missing.
+// CUPS scheduler, run by the test's own user, with a PDF printer. Skipped,
+// with the reason, where CUPS, its PDF filter, Xvfb or the program are
+// missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,12 @@ protected:
 
   std::string ProgramLog() const { return TempDir::read(m_dir.file("program.log")); }
 
+  // The program has ended: a job it sent would be in the scheduler's list.
+  void ExpectNothingPrinted() const {
+    EXPECT_EQ(m_cups->jobs(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(m_cups->outputDir()));
+  }
+
   bool m_bDefaultPrinter = true;  // whether the private queue is the system's default
   TempDir m_dir;
   std::unique_ptr<e2e::PrivateCups> m_cups;
@@ -84,6 +91,7 @@ TEST_F(PrintSwitchE2ETest, SlashPtPrintsOnThePrinterNamed) {
   const std::string pdf = m_cups->waitForOutput(Millis(60000));
   ASSERT_FALSE(pdf.empty()) << m_cups->log();
   EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_NE(m_cups->jobs().find(e2e::PrivateCups::kQueue), std::string::npos) << m_cups->jobs();
 }
 
 // No message box waits on this path: the reason goes to standard error.
@@ -102,19 +110,18 @@ TEST_F(PrintSwitchE2ETest, AnUnknownOrMissingPrinterOrFileEndsWithAFailureAndPri
   EXPECT_NE(*missingFile, 0);
   EXPECT_NE(ProgramLog().find("missing.orx"), std::string::npos) << ProgramLog();
   EXPECT_FALSE(m_bMainWindowShown);
-  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+  ExpectNothingPrinted();
 }
 
 // A printer that refuses the job: nothing is printed, and the program must
 // not report success.
 TEST_F(PrintSwitchE2ETest, APrinterThatRefusesTheJobEndsWithAFailure) {
-  if (e2e::findProgram("cupsreject").empty()) GTEST_SKIP() << "cupsreject is missing (Debian package cups-client)";
   ASSERT_EQ(e2e::runCommand({"cupsreject", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
   const std::optional<int> status = Run({"/pt", m_document, e2e::PrivateCups::kQueue});
   ASSERT_TRUE(status.has_value()) << ProgramLog();
   EXPECT_NE(*status, 0) << ProgramLog();
   EXPECT_NE(ProgramLog().find(e2e::PrivateCups::kQueue), std::string::npos) << ProgramLog();
-  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+  ExpectNothingPrinted();
 }
 
 // A queue that is not the default: Qt's fresh printer names it all the
@@ -133,7 +140,7 @@ TEST_F(PrintSwitchWithoutDefaultE2ETest, SlashPSaysThereIsNoDefaultPrinterAndPri
   EXPECT_NE(*status, 0) << ProgramLog();
   EXPECT_NE(ProgramLog().find("No default printer"), std::string::npos) << ProgramLog();
   EXPECT_FALSE(m_bMainWindowShown);
-  EXPECT_TRUE(m_cups->waitForOutput(Millis(3000)).empty());
+  ExpectNothingPrinted();
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <thread>
 
+#ifndef ORLIX_E2E_CUPS_DIR
+#define ORLIX_E2E_CUPS_DIR "tests/e2e/cups"
+#endif
+
 namespace e2e {
 
 namespace {
@@ -14,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
-constexpr const char* kBackend = "/usr/lib/cups/backend/cups-pdf";
-constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-constexpr const char* kBackendConfigDir = "/etc/cups";
+constexpr const char* kCupsBin = "/usr/lib/cups";
+constexpr const char* kBackend = "orlix-pdf";
+constexpr const char* kPpd = "OrlixPDF.ppd";
 
 bool writeFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -24,23 +28,33 @@ bool writeFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-// A PDF is complete once it ends with its end-of-file marker.
-bool isCompletePdf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return text.rfind("%PDF", 0) == 0 && text.find("%%EOF", text.size() > 64 ? text.size() - 64 : 0) != std::string::npos;
+// The scheduler's programs folder: the system's filters and helpers, and
+// our backend in place of the system's. The backend is the owner's alone
+// (mode 0700): a scheduler run by root then runs it as root too, one run by
+// anyone else runs everything as that user.
+bool makeServerBin(const std::string& bin, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(bin + "/backend", ec);
+  for (const char* sub : {"filter", "daemon", "cgi-bin", "notifier", "monitor", "driver"})
+    fs::create_directory_symlink(std::string(kCupsBin) + "/" + sub, bin + "/" + sub, ec);
+  const std::string backend = bin + "/backend/" + kBackend;
+  fs::copy_file(std::string(ORLIX_E2E_CUPS_DIR) + "/" + kBackend, backend, fs::copy_options::overwrite_existing, ec);
+  if (ec || ::chmod(backend.c_str(), 0700) != 0) {
+    error = "cannot install the test backend in " + bin + ": " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 std::string PrivateCups::missingPrerequisite() {
-  if (::geteuid() != 0) return "the CUPS-PDF printer runs only for root, and these tests do not run as root";
   if (::access(kCupsd, X_OK) != 0) return std::string("CUPS is not installed (no ") + kCupsd + "; Debian package cups)";
-  if (::access(kBackend, F_OK) != 0 || ::access(kPpd, R_OK) != 0)
-    return "the CUPS-PDF printer is not installed (Debian package printer-driver-cups-pdf)";
-  if (findProgram("lpadmin").empty() || findProgram("lpstat").empty())
-    return "the CUPS client programs lpadmin and lpstat are missing (Debian package cups-client)";
-  if (::access(kBackendConfigDir, W_OK) != 0) return std::string(kBackendConfigDir) + " is not writable";
+  if (::access((std::string(kCupsBin) + "/filter/pdftopdf").c_str(), X_OK) != 0)
+    return "the PDF filter pdftopdf is missing (Debian package cups-filters)";
+  if (findProgram("lpadmin").empty() || findProgram("lpstat").empty() || findProgram("cupsreject").empty())
+    return "the CUPS client programs lpadmin, lpstat and cupsreject are missing (Debian package cups-client)";
+  if (findProgram("pdfinfo").empty()) return "pdfinfo is missing (Debian package poppler-utils)";
   return "";
 }
 
@@ -52,32 +66,25 @@ std::unique_ptr<PrivateCups> PrivateCups::start(std::string& error, bool bMakeDe
 
 bool PrivateCups::configure(std::string& error, bool bMakeDefault) {
   const std::string root = m_dir.path();
-  // The scheduler runs filters as an unprivileged user: they must reach the spool.
+  // A scheduler run by root runs filters as an unprivileged user: they must
+  // reach the spool.
   ::chmod(root.c_str(), 0755);
   for (const char* sub : {"etc", "etc/ppd", "spool", "cache", "run", "log", "out"}) fs::create_directories(root + "/" + sub);
   fs::create_directories(root + "/tmp");
   ::chmod((root + "/tmp").c_str(), 01777);
+  if (!makeServerBin(root + "/bin", error)) return false;
   m_socket = root + "/cups.sock";
 
   const std::string filesConf = "ServerRoot " + root + "/etc\nRequestRoot " + root + "/spool\nTempDir " + root +
                                 "/tmp\nCacheDir " + root + "/cache\nStateDir " + root + "/run\nErrorLog " + root +
                                 "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
-                                "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice No\n";
+                                "/log/page_log\nServerBin " + root + "/bin\nDataDir /usr/share/cups\nFileDevice No\n";
   const std::string cupsdConf = "Listen " + m_socket +
                                 "\nLogLevel info\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
   if (!writeFile(root + "/etc/cups-files.conf", filesConf) || !writeFile(root + "/etc/cupsd.conf", cupsdConf)) {
     error = "cannot write the scheduler's configuration under " + root;
-    return false;
-  }
-  // CUPS-PDF reads the settings of a printer whose address names them from
-  // its own configuration folder; a name unique to this run keeps others' apart.
-  const std::string backendName = "orlix-e2e-" + std::to_string(::getpid());
-  m_backendConfig = std::string(kBackendConfigDir) + "/cups-pdf-" + backendName + ".conf";
-  if (!writeFile(m_backendConfig, "Out " + outputDir() + "\nLog " + root + "/log\nGrp root\n")) {
-    error = "cannot write " + m_backendConfig;
-    m_backendConfig.clear();
     return false;
   }
 
@@ -92,17 +99,18 @@ bool PrivateCups::configure(std::string& error, bool bMakeDefault) {
   const auto deadline = Clock::now() + Millis(15000);
   while (runCommand({"lpstat", "-r"}, env, Millis(5000)).status != 0) {
     if (Clock::now() > deadline || !m_cupsd->running()) {
-      error = "the private scheduler did not come up: " + log();
+      error = "the private scheduler did not come up: " + log() + TempDir::read(root + "/log/cupsd.out");
       return false;
     }
     std::this_thread::sleep_for(Millis(100));
   }
   // A scheduler that has just come up may still refuse a new printer.
+  const std::string ppd = std::string(ORLIX_E2E_CUPS_DIR) + "/" + kPpd;
+  const std::string uri = std::string(kBackend) + ":" + outputDir();
   bool bAdded = false;
   for (int attempt = 0; attempt < 5 && !bAdded; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(Millis(500));
-    bAdded = runCommand({"lpadmin", "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName, "-P", kPpd}, env,
-                        Millis(20000)).status == 0 &&
+    bAdded = runCommand({"lpadmin", "-p", kQueue, "-E", "-v", uri, "-P", ppd}, env, Millis(20000)).status == 0 &&
              (!bMakeDefault || runCommand({"lpadmin", "-d", kQueue}, env, Millis(20000)).status == 0);
   }
   if (!bAdded) {
@@ -114,23 +122,25 @@ bool PrivateCups::configure(std::string& error, bool bMakeDefault) {
 
 PrivateCups::~PrivateCups() {
   if (m_cupsd) m_cupsd->stop();
-  if (!m_backendConfig.empty()) ::unlink(m_backendConfig.c_str());
 }
 
 std::string PrivateCups::waitForOutput(Millis timeout) const {
   const auto deadline = Clock::now() + timeout;
   while (Clock::now() < deadline) {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(outputDir(), ec)) {
-      if (entry.path().extension() == ".pdf" && isCompletePdf(entry.path())) {
-        // The backend may still be closing the file: give it a moment.
-        std::this_thread::sleep_for(Millis(300));
-        return entry.path().string();
-      }
-    }
-    std::this_thread::sleep_for(Millis(200));
+    // The backend renames a job to .pdf only once it is written in full.
+    for (const auto& entry : fs::directory_iterator(outputDir(), ec))
+      if (entry.path().extension() == ".pdf") return entry.path().string();
+    std::this_thread::sleep_for(Millis(100));
   }
   return "";
+}
+
+std::string PrivateCups::jobs() const {
+  Environment env = Environment::inherited();
+  env.set("CUPS_SERVER", m_socket);
+  const CommandResult listed = runCommand({"lpstat", "-W", "all", "-o"}, env, Millis(20000));
+  return listed.finished && listed.status == 0 ? listed.output : "lpstat failed: " + listed.output;
 }
 
 std::string PrivateCups::log() const {

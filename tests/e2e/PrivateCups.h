@@ -1,8 +1,8 @@
-// A private print system for one test: a CUPS scheduler of its own on a
-// socket in a throw-away folder, with one PDF printer (CUPS-PDF) that
-// writes each job as a PDF file into that folder. Nothing of the machine's
-// own print system is used or changed, apart from a per-printer CUPS-PDF
-// settings file under /etc/cups that lives as long as the object.
+// A private print system for one test: a CUPS scheduler of its own, run as
+// whoever runs the test, on a socket in a throw-away folder, with one PDF
+// printer whose backend (tests/e2e/cups/orlix-pdf) writes each job as a PDF
+// file into that folder. Nothing of the machine's own print system is used
+// or changed. tests/e2e/cups/README.md tells how it is put together.
 #pragma once
 
 #include <memory>
@@ -34,6 +34,9 @@ public:
   // The first PDF the printer wrote, once it is complete; empty after the
   // timeout.
   std::string waitForOutput(Millis timeout) const;
+  // The jobs the scheduler has ever taken, one a line as lpstat lists them
+  // (pending, held or completed): empty when nothing was sent to it.
+  std::string jobs() const;
   // The scheduler's log, for a failed test to show.
   std::string log() const;
 
@@ -43,7 +46,6 @@ private:
 
   TempDir m_dir;
   std::string m_socket;
-  std::string m_backendConfig;  // the CUPS-PDF settings file for this printer
   std::optional<Process> m_cupsd;
 };
 

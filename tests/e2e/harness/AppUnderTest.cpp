@@ -38,8 +38,9 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
   env.set("HOME", home);
   env.set("XDG_CONFIG_HOME", home + "/.config");
   env.set("XDG_RUNTIME_DIR", runtime);
-  for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
-    env.unset(name);
+  // No session bus: an unset address would let the D-Bus library start one.
+  env.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"}) env.unset(name);
   return env;
 }
 

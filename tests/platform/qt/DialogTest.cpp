@@ -1,5 +1,6 @@
 #include "platform/qt/CDialog.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,29 +14,27 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <functional>
 
 #include "PaintingTestApp.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/DialogTemplateBuilder.h"
 #include "res/resource.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/ModalWatchdog.h"
 
 namespace {
 
 using orlix::qt::MapDialogRect;
 
-// Runs act on the dialog once it is the active modal widget.
+// Runs act on the dialog once it is the active window with the focus.
 void WhenTheDialogRuns(std::function<void(QDialog*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
+  WhenAModalWindowRuns([act](QWidget* pWindow) {
+    auto* dialog = qobject_cast<QDialog*>(pWindow);
+    ASSERT_TRUE(dialog) << pWindow->metaObject()->className() << " is no dialog";
     act(dialog);
   });
-  timer->start();
 }
 
 QPushButton* OkButton(QDialog* dialog) {
@@ -187,6 +186,25 @@ TEST_F(DialogTest, OverriddenHandlersDecideWhetherTheDialogEnds) {
   CRefusingDialog ended;
   ended.m_bEndInInit = TRUE;
   EXPECT_EQ(ended.DoModal(), 42);  // never shown
+}
+
+// A modal window that nothing closes fails its test within seconds and is
+// closed, instead of holding the suite until the test runner's limit.
+TEST_F(DialogTest, ADialogLeftOpenFailsItsTestAndIsClosed) {
+  ModalWatchdog& watchdog = ModalWatchdog::Install();
+  watchdog.SetLimit(std::chrono::milliseconds(300));
+  CDialog dlg(IDD_ABOUTBOX);
+  QTimer backstop;  // ends the run should the watchdog not
+  backstop.setSingleShot(true);
+  QObject::connect(&backstop, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(4711);
+  });
+  backstop.start(5000);
+  int nResult = 0;
+  EXPECT_NONFATAL_FAILURE(nResult = dlg.DoModal(), "stayed open for more than 300 ms");
+  watchdog.SetLimit(ModalWatchdog::kDefaultLimit);
+  EXPECT_EQ(nResult, IDCANCEL);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(DialogTest, AMissingTemplateFailsWithMinusOne) {

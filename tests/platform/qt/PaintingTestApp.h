@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "tests/support/ModalWatchdog.h"
+
 inline void EnsureTestApplication() {
   if (QApplication::instance()) return;
   static int argc = 1;
@@ -11,4 +13,5 @@ inline void EnsureTestApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+  ModalWatchdog::Install();
 }

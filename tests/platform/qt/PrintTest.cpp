@@ -38,6 +38,7 @@
 #include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/PrinterSetting.h"
 #include "tests/platform/qt/PaintingTestApp.h"
+#include "tests/support/ModalRun.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
@@ -213,9 +214,12 @@ protected:
     return rc;
   }
 
-  // Renders each page of the PDF; skips the test without pdftoppm.
+  // Renders each page of the PDF; fails the test without pdftoppm.
   std::vector<QImage> Rasterize(const std::string& pdf) {
-    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return {};
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+      ADD_FAILURE() << "pdftoppm is missing (Debian package poppler-utils; scripts/setup.sh installs it)";
+      return {};
+    }
     const QString prefix = QString::fromStdString(m_dir.file("page"));
     QProcess::execute("pdftoppm", {"-gray", "-r", QString::number(kRasterDpi), QString::fromStdString(pdf), prefix});
     std::vector<QImage> pages;
@@ -261,7 +265,6 @@ protected:
 
 // A wide client area fills the printable area's width, a tall one its height.
 TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
-  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is missing";
   for (const bool bTall : {false, true}) {
     SCOPED_TRACE(bTall ? "tall client area" : "wide client area");
     if (bTall) {
@@ -311,9 +314,9 @@ TEST_F(PrintTest, TheSystemsPrintDialogPrintsToAFileOrIsCancelled) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(m_pdf));
   auto answer = [](bool bAccept) {
-    QTimer::singleShot(100, [bAccept] {
-      auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(pDialog, nullptr);
+    WhenAModalWindowRuns([bAccept](QWidget* pWindow) {
+      auto* pDialog = qobject_cast<QPrintDialog*>(pWindow);
+      ASSERT_NE(pDialog, nullptr) << pWindow->metaObject()->className();
       if (bAccept)
         pDialog->accept();
       else
@@ -386,7 +389,9 @@ TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
   EXPECT_EQ(m_nDialogs, 0);
 
   PrinterSetting::Shared().SetCommandLinePrinter(QString());
-  if (!QPrinterInfo::defaultPrinter().isNull()) return;  // the machine has a printer
+  ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull())
+      << "the test process should see no print service, but CUPS_SERVER=" << qgetenv("CUPS_SERVER").toStdString()
+      << " has a default printer";
   Command(ID_FILE_PRINT_DIRECT);
   ASSERT_EQ(boxes.boxes.size(), 2u);
   EXPECT_NE(boxes.boxes[1].text.str().find("No default printer"), std::string::npos);
@@ -413,13 +418,12 @@ TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
 // orientation; what it keeps is what Print Direct and Print Preview use.
 TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse) {
   bool bPropertiesOffered = false;
-  QTimer::singleShot(100, [&bPropertiesOffered] {
-    QWidget* pModal = QApplication::activeModalWidget();
+  WhenAModalWindowRuns([&bPropertiesOffered](QWidget* pModal) {
     if (auto* pDialog = qobject_cast<QPrintDialog*>(pModal)) {
       auto* pProperties = pDialog->findChild<QPushButton*>(QStringLiteral("properties"));
       bPropertiesOffered = pProperties != nullptr && pProperties->isVisibleTo(pDialog);
     }
-    if (pModal != nullptr) pModal->close();
+    pModal->close();
   });
   orlix::qt::FilePrintSetup(m_pFrame->m_hWnd);
   EXPECT_TRUE(bPropertiesOffered);
@@ -434,10 +438,8 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
   Command(ID_FILE_PRINT_DIRECT);
   EXPECT_EQ(m_nDialogs, 0);
   const std::vector<QImage> pages = Rasterize(m_pdf);
-  if (!pages.empty()) {
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_GT(pages[0].width(), pages[0].height());
-  }
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_GT(pages[0].width(), pages[0].height());
   Command(ID_FILE_PRINT_PREVIEW);
   PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
   ASSERT_NE(pMode, nullptr);
@@ -491,7 +493,7 @@ TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
   ASSERT_NE(pMode, nullptr);
   pMode->Action("print")->trigger();
   EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return m_nDialogs > 0; }, 20000));
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
   EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
@@ -519,7 +521,7 @@ TEST_F(PrintTest, PrintFromPreviewLeavesPreviewAndPrintsThroughTheDialog) {
     m_pView->draws.clear();
     printFromPreview();
     EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_nDialogs > 0; }, 20000));
     EXPECT_EQ(m_nDialogs, 1);
     EXPECT_EQ(m_pView->PrintedDraws(), 1);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
@@ -718,12 +720,12 @@ TEST_F(PrintTest, PreviewEscWorksAfterTheHelpWindowCloses) {
   QTest::keyClick(pMode->Preview(), Qt::Key_F1);
   HelpWindow& help = HelpWindow::Shared();
   ASSERT_TRUE(help.isVisible());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), &help);
+  ASSERT_TRUE(QTest::qWaitFor([&help] { return QApplication::activeWindow() == &help; }, 20000))
+      << "the help window did not become active";
   QTest::keyClick(&help, Qt::Key_Escape);
   ASSERT_FALSE(help.isVisible());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  EXPECT_EQ(QApplication::activeWindow(), m_pFrame->m_hWnd);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pFrame->m_hWnd; }, 20000))
+      << "the frame did not become active again";
   // As the window system sends it: to the main window, wherever its focus is.
   QTest::keyClick(m_pFrame->m_hWnd->windowHandle(), Qt::Key_Escape);
   EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
