@@ -19,7 +19,8 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* e) override {
-    QFrame::paintEvent(e);  // the client edge
+    // The client edge, unless only the client area is to be painted.
+    if (!contentsRect().contains(e->rect())) QFrame::paintEvent(e);
     CWnd* pWnd = CWnd::FromHandle(this);
     if (pWnd == nullptr) return;
     QPainter painter(this);

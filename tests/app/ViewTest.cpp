@@ -3,7 +3,10 @@
 // client area's top-left, and redraws all of it after keys and resizes.
 #include <QFrame>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
+#include <utility>
 
 #include "render/Projection.h"
 #include "tests/app/FrameFixture.h"
@@ -82,6 +85,36 @@ TEST_F(ViewTest, ResizeRedrawsForTheNewClientSize) {
   QImage image = Picture();
   ExpectEveryPointDrawn(image, 401, 301);
   EXPECT_TRUE(IsDark(image, 100, 150));
+}
+
+// What the view's paints covered since the last call.
+class PaintRegions : public QObject {
+public:
+  explicit PaintRegions(QWidget* pWidget) { pWidget->installEventFilter(this); }
+  QRegion Take() { return std::exchange(m_painted, QRegion()); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) m_painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+
+private:
+  QRegion m_painted;
+};
+
+// A key repaints the whole client area and leaves the sunken edge as it is
+// drawn; a resize repaints the edge too.
+TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
+  PaintRegions painted(ViewWidget());
+  QTest::keyClick(ViewWidget(), Qt::Key_R);
+  Settle();
+  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
+  m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0);
+  Settle();
+  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
+  SetClientSize(401, 301);
+  EXPECT_TRUE(painted.Take().contains(ViewWidget()->rect()));
 }
 
 // A key press is passed on to default processing after it moves the eye, once
