@@ -532,7 +532,8 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
-  // Each pane asks for its own key: the pass runs after every key and click.
+  // The state is kept from the window system's reports: the pass, which runs
+  // after every key and click, never waits for it.
   UINT nVirtKey = VK_SCROLL;
   if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
   if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;

@@ -15,6 +15,7 @@
 #include "platform/qt/CMenu.h"
 #include "platform/qt/FrameHelp.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/VirtualKeys.h"
 
@@ -115,6 +116,10 @@ void RegisterFrame(CFrameWnd* pFrame) {
   if (pFilter == nullptr && qApp != nullptr) {
     pFilter = new FrameInputFilter;
     qApp->installEventFilter(pFilter);
+    // A lock key pressed in another program changes the panes too.
+    WatchLockKeys([] {
+      for (CFrameWnd* pEach : Frames()) pEach->ScheduleIdleUpdate();
+    });
   }
   if (!IsFrame(pFrame)) Frames().push_back(pFrame);
 }
