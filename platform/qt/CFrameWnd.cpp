@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
@@ -37,6 +36,14 @@ namespace {
 
 CCmdTarget* g_pRouteEnd = nullptr;
 
+// The idle update pass is posted below the paints' priority, so it runs once
+// the picture the input changed has been drawn, as when the program falls idle.
+QEvent::Type IdleUpdateEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+constexpr int kIdleUpdatePriority = Qt::LowEventPriority - 1;
+
 class FrameWidget : public orlix::qt::WindowBridge<QMainWindow> {
 public:
   using WindowBridge::WindowBridge;
@@ -47,6 +54,10 @@ protected:
     // temporary message, which would hide the panes.
     if (e->type() == QEvent::StatusTip) {
       e->accept();
+      return true;
+    }
+    if (e->type() == IdleUpdateEventType()) {
+      if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->RunIdleUpdate();
       return true;
     }
     return WindowBridge::event(e);
@@ -479,10 +490,12 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CFrameWnd::ScheduleIdleUpdate() {
   if (m_bIdleUpdatePending || m_hWnd == nullptr) return;
   m_bIdleUpdatePending = TRUE;
-  QTimer::singleShot(0, m_hWnd, [this] {
-    m_bIdleUpdatePending = FALSE;
-    OnIdleUpdateCmdUI();
-  });
+  QCoreApplication::postEvent(m_hWnd, new QEvent(IdleUpdateEventType()), kIdleUpdatePriority);
+}
+
+void CFrameWnd::RunIdleUpdate() {
+  m_bIdleUpdatePending = FALSE;
+  OnIdleUpdateCmdUI();
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {

@@ -93,6 +93,7 @@ public:
   // falls idle after input, and on demand.
   void OnIdleUpdateCmdUI();
   void ScheduleIdleUpdate();
+  void RunIdleUpdate();  // the scheduled pass, when its turn comes
   // Updates the items of one menu before it opens.
   void OnInitMenuPopup(CMenu* pPopupMenu);
 
