@@ -24,6 +24,15 @@ bool DamageWatch::open(const std::string& display, std::string& error) {
     error = "the X server has no XTEST extension";
     return false;
   }
+  // A key held while the program draws slowly (under callgrind) must not
+  // repeat.
+  XAutoRepeatOff(m_display);
+  // The first key through XTEST makes the server switch the keyboard's map
+  // to the XTEST device's and tell every client; that happens here, not in
+  // the first measured program.
+  const KeyCode shift = XKeysymToKeycode(m_display, XStringToKeysym("Shift_L"));
+  XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+  XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
   const Window root = DefaultRootWindow(m_display);
   XSelectInput(m_display, root, SubstructureNotifyMask);
   // Drawing into any window on the screen is reported against the root.

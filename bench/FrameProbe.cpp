@@ -5,13 +5,12 @@
 //     the end of the drawing it causes, and peak memory (ru_maxrss at exit),
 //     RUNS alternating runs of each program;
 //   orlix_frame_probe callgrind KEYS LABEL PROGRAM [LABEL PROGRAM ...]
-//     instructions and blocking X replies per key press and release, counted
-//     by callgrind over KEYS keys after start-up.
+//     instructions and blocking X replies up to the first frame (settled)
+//     and per key press and release, counted by callgrind over KEYS keys.
 // Ratios are each program's to the last one's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -180,8 +179,10 @@ bool Control(const std::string& option, pid_t pid) {
 }
 
 bool CountKeys(const Subject& s, bench::DamageWatch& watch, const std::string& display, const TempDir& dir, int keys,
-               Counts& counts) {
-  const std::string home = dir.file(s.label), log = home + ".log", out = home + ".cg";
+               Counts& startup, Counts& keyCounts) {
+  const std::string home = dir.file(s.label), log = home + ".log";
+  const char* dumps = std::getenv("ORLIX_BENCH_DUMPS");  // a folder to keep the dumps in
+  const std::string out = (dumps != nullptr && *dumps != '\0' ? std::string(dumps) + "/" + s.label : home) + ".cg";
   watch.reset();
   bench::Child child({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, s.program},
                      Environment(display, home), log);
@@ -189,7 +190,8 @@ bool CountKeys(const Subject& s, bench::DamageWatch& watch, const std::string& d
   if (!watch.waitForFirstFrame(Clock::now() + milliseconds(300000)))
     return Fail(s, log, "no window drawn whole within 300 s");
   watch.settle(milliseconds(2000), Clock::now() + milliseconds(60000));
-  if (!Control("--zero", child.pid())) return Fail(s, log, "callgrind_control --zero failed");
+  // The first dump holds start-up, the second the keys.
+  if (!Control("--dump", child.pid())) return Fail(s, log, "callgrind_control --dump failed");
   for (int i = 0; i < keys; ++i) {
     const auto press = watch.sendKey(kKeys[i % 2], true, milliseconds(1000));
     watch.sendKey(kKeys[i % 2], false, milliseconds(1000));
@@ -198,13 +200,9 @@ bool CountKeys(const Subject& s, bench::DamageWatch& watch, const std::string& d
   watch.settle(milliseconds(2000), Clock::now() + milliseconds(60000));
   if (!Control("--dump", child.pid())) return Fail(s, log, "callgrind_control --dump failed");
   child.stop();
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    const std::string file = entry.path().string();
-    if (file.rfind(out + ".", 0) == 0 && file.size() > out.size() + 1 && file.back() == '1' &&
-        file.find(".", out.size() + 1) == std::string::npos)
-      counts = ReadDump(file);
-  }
-  if (counts.instructions == 0) return Fail(s, log, "no callgrind dump after the keys");
+  startup = ReadDump(out + ".1");
+  keyCounts = ReadDump(out + ".2");
+  if (startup.instructions == 0 || keyCounts.instructions == 0) return Fail(s, log, "no callgrind dumps");
   return true;
 }
 
@@ -216,18 +214,23 @@ int Callgrind(std::vector<Subject>& subjects, const std::string& display, int ke
     return 1;
   }
   TempDir dir;
-  std::vector<Counts> all;
+  std::vector<Counts> startups, perKey;
   for (const Subject& s : subjects) {
-    Counts counts;
+    Counts startup, counts;
     std::printf("callgrind %s\n", s.label.c_str());
     std::fflush(stdout);
-    if (!CountKeys(s, watch, display, dir, keys, counts)) return 1;
-    all.push_back(counts);
+    if (!CountKeys(s, watch, display, dir, keys, startup, counts)) return 1;
+    startups.push_back(startup);
+    perKey.push_back(counts);
   }
-  std::printf("\nper key (press and release, handling and paint), over %d keys\n", keys);
+  std::printf("\n%-8s %36s %36s\n", "", "start-up to the first frame, settled", "per key (press and release)");
+  std::printf("%-8s %14s %7s %13s %14s %7s %13s\n", "program", "instructions", "ratio", "X replies", "instructions",
+              "ratio", "X replies");
   for (size_t i = 0; i < subjects.size(); ++i)
-    std::printf("%-8s %12.0f instructions  ratio %.3f   %5.2f blocking X replies\n", subjects[i].label.c_str(),
-                all[i].instructions / keys, all[i].instructions / all.back().instructions, all[i].replies / keys);
+    std::printf("%-8s %14.0f %7.3f %13.0f %14.0f %7.3f %13.2f\n", subjects[i].label.c_str(), startups[i].instructions,
+                startups[i].instructions / startups.back().instructions, startups[i].replies,
+                perKey[i].instructions / keys, perKey[i].instructions / perKey.back().instructions,
+                perKey[i].replies / keys);
   return 0;
 }
 
