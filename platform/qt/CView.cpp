@@ -68,6 +68,9 @@ QWidget* CView::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
   if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   pWidget->setFocusPolicy(Qt::StrongFocus);
   pWidget->setAutoFillBackground(false);
+  // Every paint covers all it repaints (the edge, and the client area erased),
+  // so nothing beneath need be painted first.
+  pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
   return pWidget;
 }
 
