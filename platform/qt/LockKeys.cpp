@@ -9,7 +9,7 @@ namespace {
 
 struct CurrentSource {
   std::unique_ptr<LockKeySource> pSource;
-  const void* pConnection = nullptr;  // the display the source belongs to
+  const QGuiApplication* pApp = nullptr;  // the application the source belongs to
   std::function<void()> fnChanged;
 };
 
@@ -19,13 +19,17 @@ CurrentSource& Current() {
 }
 
 // The source for this application's window system, made on first use and
-// again when the application has a new connection.
+// again for a new application.
 LockKeySource* Source() {
   CurrentSource& current = Current();
-  const void* pConnection = orlix::qt::X11Connection();
-  if (pConnection != current.pConnection) {
+  if (qGuiApp != current.pApp) {
     current.pSource = orlix::qt::MakeX11LockKeySource();
-    current.pConnection = pConnection;
+    current.pApp = qGuiApp;
+    if (qGuiApp != nullptr)
+      QObject::connect(qGuiApp, &QObject::destroyed, [] {
+        Current().pSource.reset();
+        Current().pApp = nullptr;
+      });
     if (current.pSource != nullptr && current.fnChanged) current.pSource->SetChangedHandler(current.fnChanged);
   }
   return current.pSource.get();

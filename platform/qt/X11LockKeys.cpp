@@ -82,14 +82,16 @@ public:
       OnXkbEvent(static_cast<const XkbEventWire*>(message));
     } else if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
       const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-      if (XkbKeycodeToKeysym(m_display, key->detail, 0, 0) == XK_Scroll_Lock) OnScrollLockKey(type == XCB_KEY_PRESS);
+      if (m_nScrollLockKey != 0 && key->detail == m_nScrollLockKey) OnScrollLockKey(type == XCB_KEY_PRESS);
     }
     return false;
   }
 
 private:
-  // The one query: each lock key's indicator, its bit and its state.
+  // The one query: each lock key's indicator, its bit and its state, and
+  // the Scroll Lock key's code.
   void ReadIndicators() {
+    m_nScrollLockKey = XKeysymToKeycode(m_display, XK_Scroll_Lock);
     char caps[] = "Caps Lock", num[] = "Num Lock", scroll[] = "Scroll Lock";
     char* names[] = {caps, num, scroll};
     Atom atoms[3] = {};
@@ -110,7 +112,7 @@ private:
 
   void OnXkbEvent(const XkbEventWire* pEvent) {
     if (pEvent->xkbType == XkbIndicatorMapNotify) {
-      ReadIndicators();  // another keyboard map: the bits may have moved
+      ReadIndicators();  // another keyboard map: the bits and keys may have moved
     } else if (pEvent->xkbType == XkbIndicatorStateNotify) {
       const uint32_t state = pEvent->state;
       for (Indicator* pIndicator : {&m_caps, &m_num, &m_scroll})
@@ -135,14 +137,13 @@ private:
   Display* m_display;
   int m_nXkbEvent;
   Indicator m_caps, m_num, m_scroll;
+  unsigned m_nScrollLockKey = 0;  // 0: the keyboard has none
   bool m_bScrollToggled = false;
   bool m_bScrollDown = false;
   std::function<void()> m_fnChanged;
 };
 
 }  // namespace
-
-const void* X11Connection() { return ApplicationDisplay(); }
 
 std::unique_ptr<LockKeySource> MakeX11LockKeySource() {
   Display* display = ApplicationDisplay();
@@ -153,8 +154,6 @@ std::unique_ptr<LockKeySource> MakeX11LockKeySource() {
 }
 
 #else
-
-const void* X11Connection() { return nullptr; }
 
 std::unique_ptr<LockKeySource> MakeX11LockKeySource() { return nullptr; }
 

@@ -8,9 +8,6 @@
 
 namespace orlix::qt {
 
-// The application's X11 display, or null where it runs on another system.
-const void* X11Connection();
-
 // Reads the indicators once and from then on follows the server's
 // indicator-change events; null without an X11 display.
 std::unique_ptr<LockKeySource> MakeX11LockKeySource();
