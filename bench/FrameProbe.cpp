@@ -150,11 +150,11 @@ Counts ReadDump(const std::string& path) {
   std::map<std::string, std::string> names;  // "(12)" -> name
   Counts counts;
   std::string line, callee;
-  const auto name = [&](const std::string& spec) {
-    const size_t close = spec.find(')');
-    if (spec.empty() || spec[0] != '(' || close == std::string::npos) return spec;
-    const std::string id = spec.substr(0, close + 1);
-    if (close + 1 < spec.size()) names[id] = spec.substr(close + 2);
+  const auto name = [&](const std::string& field) {
+    const size_t close = field.find(')');
+    if (field.empty() || field[0] != '(' || close == std::string::npos) return field;
+    const std::string id = field.substr(0, close + 1);
+    if (close + 1 < field.size()) names[id] = field.substr(close + 2);
     return names[id];
   };
   while (std::getline(in, line)) {
