@@ -117,6 +117,25 @@ TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
   EXPECT_TRUE(painted.Take().contains(ViewWidget()->rect()));
 }
 
+// The client edge is pixel for pixel the sunken panel Qt's style draws.
+TEST_F(ViewTest, TheClientEdgeIsTheSunkenPanelOfTheStyle) {
+  for (const QSize size : {QSize(644, 484), QSize(405, 305)}) {
+    SetClientSize(size.width() - 4, size.height() - 4);
+    QFrame reference;
+    reference.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    reference.setPalette(ViewWidget()->palette());
+    reference.resize(ViewWidget()->size());
+    const QImage expected = reference.grab().toImage(), actual = Picture();
+    ASSERT_EQ(actual.size(), expected.size());
+    const QRect inner = ViewWidget()->contentsRect();
+    int nDiffering = 0;
+    for (int y = 0; y < actual.height(); ++y)
+      for (int x = 0; x < actual.width(); ++x)
+        if (!inner.contains(x, y) && actual.pixel(x, y) != expected.pixel(x, y)) ++nDiffering;
+    EXPECT_EQ(nDiffering, 0) << size.width() << "x" << size.height();
+  }
+}
+
 // A key press is passed on to default processing after it moves the eye, once
 // whatever its repeat count; a movement command is handled and goes no further.
 TEST_F(ViewTest, KeysArePassedOnAndMovementCommandsAreNot) {
