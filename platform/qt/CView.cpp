@@ -41,6 +41,11 @@ protected:
     static_cast<CView*>(pWnd)->OnPaintWidget(&painter);
   }
 
+  // The view shows no focus, so gaining or losing it repaints nothing (Qt's
+  // default repaints the whole widget).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+
 private:
   // The sunken client edge is the two rings QFrame draws for it, filled
   // directly rather than through the style's polylines, which cost as much

@@ -1,6 +1,7 @@
 // The picture on the screen: the view erases its client area, draws the
 // scene through the drawing routine on a context whose window origin is the
 // client area's top-left, and redraws all of it after keys and resizes.
+#include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
 #include <QPaintEvent>
@@ -104,9 +105,16 @@ private:
 };
 
 // A key repaints the whole client area and leaves the sunken edge as it is
-// drawn; a resize repaints the edge too.
+// drawn; a resize repaints the edge too; the focus coming and going repaints
+// nothing.
 TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
   PaintRegions painted(ViewWidget());
+  for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+    QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(ViewWidget(), &focus);
+  }
+  Settle();
+  EXPECT_TRUE(painted.Take().isEmpty());
   QTest::keyClick(ViewWidget(), Qt::Key_R);
   Settle();
   EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
