@@ -101,8 +101,12 @@ void PrintRow(const char* what, const char* unit, const Subject& s, const std::v
   const bench::Summary m = bench::Summarize(mine);
   std::printf("%-8s %-9s %9.3f %s  [%9.3f .. %9.3f]", s.label.c_str(), what, m.median, unit, m.low, m.high);
   if (&mine != &base) {
-    const bench::Summary r = bench::MedianInterval(Ratios(mine, base));
-    std::printf("   ratio %.3f  (95%%: %.3f .. %.3f)", r.median, r.low, r.high);
+    const std::vector<double> ratios = Ratios(mine, base);
+    const bench::Summary r = bench::MedianInterval(ratios);
+    if (ratios.size() < 6)  // fewer runs bound no median at 95 %
+      std::printf("   ratio %.3f  (too few runs for an interval)", r.median);
+    else
+      std::printf("   ratio %.3f  (95%%: %.3f .. %.3f)", r.median, r.low, r.high);
     if (bDifference) std::printf("   +%.2f MiB", (m.median - bench::Summarize(base).median) / 1024.0);
   }
   std::printf("\n");
