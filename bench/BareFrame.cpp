@@ -56,6 +56,8 @@ protected:
   }
   void keyPressEvent(QKeyEvent* e) override {
     switch (e->key()) {
+      case Qt::Key_A: move(-1, 0, 0); break;
+      case Qt::Key_D: move(1, 0, 0); break;
       case Qt::Key_R: move(0, 0, 1); break;
       case Qt::Key_Z: move(-1, -1, 0); break;
       case Qt::Key_L: m_eye.scale -= 1; update(); break;

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <utility>
@@ -40,6 +39,14 @@ namespace {
 
 CCmdTarget* g_pRouteEnd = nullptr;
 
+// The idle update pass is posted below the paints' priority, so it runs once
+// the picture the input changed has been drawn, as when the program falls idle.
+QEvent::Type IdleUpdateEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+constexpr int kIdleUpdatePriority = Qt::LowEventPriority - 1;
+
 class FrameWidget : public orlix::qt::WindowBridge<QMainWindow> {
 public:
   using WindowBridge::WindowBridge;
@@ -50,6 +57,10 @@ protected:
     // temporary message, which would hide the panes.
     if (e->type() == QEvent::StatusTip) {
       e->accept();
+      return true;
+    }
+    if (e->type() == IdleUpdateEventType()) {
+      if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->RunIdleUpdate();
       return true;
     }
     return WindowBridge::event(e);
@@ -554,10 +565,12 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CFrameWnd::ScheduleIdleUpdate() {
   if (m_bIdleUpdatePending || m_hWnd == nullptr) return;
   m_bIdleUpdatePending = TRUE;
-  QTimer::singleShot(0, m_hWnd, [this] {
-    m_bIdleUpdatePending = FALSE;
-    OnIdleUpdateCmdUI();
-  });
+  QCoreApplication::postEvent(m_hWnd, new QEvent(IdleUpdateEventType()), kIdleUpdatePriority);
+}
+
+void CFrameWnd::RunIdleUpdate() {
+  m_bIdleUpdatePending = FALSE;
+  OnIdleUpdateCmdUI();
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {
@@ -611,7 +624,8 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
-  // Each pane asks for its own key: the pass runs after every key and click.
+  // The state is kept from the window system's reports: the pass, which runs
+  // after every key and click, never waits for it.
   UINT nVirtKey = VK_SCROLL;
   if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
   if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;

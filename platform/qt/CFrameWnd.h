@@ -101,6 +101,7 @@ public:
   // demand.
   void OnIdleUpdateCmdUI();
   void ScheduleIdleUpdate();
+  void RunIdleUpdate();  // the scheduled pass, when its turn comes
   // Updates the items of one menu before it opens.
   void OnInitMenuPopup(CMenu* pPopupMenu);
 

@@ -14,13 +14,25 @@
 
 namespace {
 
+constexpr int kClientEdge = QFrame::WinPanel | QFrame::Sunken;
+
+// One ring of the client edge: its top and left in one colour, its bottom
+// and right (with both far corners) in the other.
+void FillEdgeRing(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+  painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
+  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+  painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+}
+
 class ViewWidget : public orlix::qt::WindowBridge<QFrame> {
 public:
   using WindowBridge::WindowBridge;
 
 protected:
   void paintEvent(QPaintEvent* e) override {
-    QFrame::paintEvent(e);  // the client edge
+    // The client edge, unless only the client area is to be painted.
+    if (!contentsRect().contains(e->rect())) DrawEdge(e);
     CWnd* pWnd = CWnd::FromHandle(this);
     if (pWnd == nullptr) return;
     QPainter painter(this);
@@ -28,6 +40,27 @@ protected:
     painter.fillRect(contentsRect(), palette().color(QPalette::Base));
     painter.setClipRect(contentsRect());
     static_cast<CView*>(pWnd)->OnPaintWidget(&painter);
+  }
+
+  // The view shows no focus, so gaining or losing it repaints nothing (Qt's
+  // default repaints the whole widget).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+
+private:
+  // The sunken client edge is the two rings QFrame draws for it, filled
+  // directly rather than through the style's polylines, which cost as much
+  // as the whole picture.
+  void DrawEdge(QPaintEvent* e) {
+    if (frameStyle() != kClientEdge || frameWidth() != 2) {
+      QFrame::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    FillEdgeRing(painter, frameRect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    FillEdgeRing(painter, frameRect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow),
+                 pal.color(QPalette::Midlight));
   }
 };
 
@@ -65,11 +98,14 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
 QWidget* CView::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
   auto* pWidget = new ViewWidget(pParentWidget);
   // A styled panel comes out flat in some styles; this one is always sunken.
-  if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(kClientEdge);
   pWidget->setFocusPolicy(Qt::StrongFocus);
   pWidget->setAutoFillBackground(false);
   // What OnDraw paints is a picture to assistive technology.
   orlix::qt::SetAccessibleRole(pWidget, QAccessible::Graphic);
+  // Every paint covers all it repaints (the edge, and the client area erased),
+  // so nothing beneath need be painted first.
+  pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
   return pWidget;
 }
 

@@ -148,11 +148,13 @@ BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->isVisib
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
   // Every paint erases the background first, so bErase needs no state.
   if (m_hWnd == nullptr) return;
+  // The client area is the contents rectangle: a view's sunken edge stays as
+  // it is drawn (a resize repaints it along with everything else).
+  QRect contents = m_hWnd->contentsRect();
   if (lpRect == nullptr) {
-    m_hWnd->update();
+    m_hWnd->update(contents);
     return;
   }
-  QRect contents = m_hWnd->contentsRect();
   m_hWnd->update(QRect(contents.left() + lpRect->left, contents.top() + lpRect->top, lpRect->right - lpRect->left,
                        lpRect->bottom - lpRect->top));
 }

@@ -16,9 +16,9 @@
 #include "platform/qt/CMenu.h"
 #include "platform/qt/FrameHelp.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/VirtualKeys.h"
-#include "platform/qt/WaylandLockKeys.h"
 
 namespace orlix::qt {
 namespace {
@@ -139,8 +139,9 @@ void RegisterFrame(CFrameWnd* pFrame) {
   if (pFilter == nullptr && qApp != nullptr) {
     pFilter = new FrameInputFilter;
     qApp->installEventFilter(pFilter);
-    SetWaylandLockKeyChangeHandler([] {
-      for (CFrameWnd* pRegistered : Frames()) pRegistered->ScheduleIdleUpdate();
+    // A lock key pressed in another program changes the panes too.
+    WatchLockKeys([] {
+      for (CFrameWnd* pEach : Frames()) pEach->ScheduleIdleUpdate();
     });
   }
   if (!IsFrame(pFrame)) Frames().push_back(pFrame);

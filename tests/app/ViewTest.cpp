@@ -1,9 +1,13 @@
 // The picture on the screen: the view erases its client area, draws the
 // scene through the drawing routine on a context whose window origin is the
 // client area's top-left, and redraws all of it after keys and resizes.
+#include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
+#include <utility>
 
 #include "render/Projection.h"
 #include "tests/app/FrameFixture.h"
@@ -82,6 +86,62 @@ TEST_F(ViewTest, ResizeRedrawsForTheNewClientSize) {
   QImage image = Picture();
   ExpectEveryPointDrawn(image, 401, 301);
   EXPECT_TRUE(IsDark(image, 100, 150));
+}
+
+// What the view's paints covered since the last call.
+class PaintRegions : public QObject {
+public:
+  explicit PaintRegions(QWidget* pWidget) { pWidget->installEventFilter(this); }
+  QRegion Take() { return std::exchange(m_painted, QRegion()); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) m_painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+
+private:
+  QRegion m_painted;
+};
+
+// A key repaints the whole client area and leaves the sunken edge as it is
+// drawn; a resize repaints the edge too; the focus coming and going repaints
+// nothing.
+TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
+  PaintRegions painted(ViewWidget());
+  for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+    QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(ViewWidget(), &focus);
+  }
+  Settle();
+  EXPECT_TRUE(painted.Take().isEmpty());
+  QTest::keyClick(ViewWidget(), Qt::Key_R);
+  Settle();
+  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
+  m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0);
+  Settle();
+  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
+  SetClientSize(401, 301);
+  EXPECT_TRUE(painted.Take().contains(ViewWidget()->rect()));
+}
+
+// The client edge is pixel for pixel the sunken panel Qt's style draws.
+TEST_F(ViewTest, TheClientEdgeIsTheSunkenPanelOfTheStyle) {
+  for (const QSize size : {QSize(644, 484), QSize(405, 305)}) {
+    SetClientSize(size.width() - 4, size.height() - 4);
+    QFrame reference;
+    reference.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    reference.setPalette(ViewWidget()->palette());
+    reference.resize(ViewWidget()->size());
+    const QImage expected = reference.grab().toImage(), actual = Picture();
+    ASSERT_EQ(actual.size(), expected.size());
+    const QRect inner = ViewWidget()->contentsRect();
+    int nDiffering = 0;
+    for (int y = 0; y < actual.height(); ++y)
+      for (int x = 0; x < actual.width(); ++x)
+        if (!inner.contains(x, y) && actual.pixel(x, y) != expected.pixel(x, y)) ++nDiffering;
+    EXPECT_EQ(nDiffering, 0) << size.width() << "x" << size.height();
+  }
 }
 
 // A key press is passed on to default processing after it moves the eye, once

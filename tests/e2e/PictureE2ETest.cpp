@@ -6,6 +6,7 @@
 
 #include "tests/e2e/PictureE2E.h"
 #include "tests/e2e/harness/Chrome.h"
+#include "tests/e2e/harness/FocusedWindow.h"
 
 namespace {
 
@@ -98,6 +99,24 @@ TEST_F(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
     EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
         << key << " off still shows: " << m_app->saveArtifacts(std::string("locks-off-") + key, last);
   }
+}
+
+TEST_F(PictureE2E, LockPanesFollowLockKeysPressedInAnotherProgram) {
+  const Rect view = expectPicture(Eye{}, "at start");
+  e2e::FocusedWindow other(m_app->display());
+  ASSERT_TRUE(other.focused()) << "the other client's window did not take the focus";
+  Image last;
+  ASSERT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+      << "lock panes not blank at start: " << m_app->saveArtifacts("other-locks-start", last);
+  for (const char* key : {"Caps_Lock", "Num_Lock"}) {
+    ASSERT_TRUE(m_app->pressKeys(key));
+    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
+        << key << " on elsewhere shows nothing: " << m_app->saveArtifacts(std::string("other-on-") + key, last);
+    ASSERT_TRUE(m_app->pressKeys(key));
+    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+        << key << " off elsewhere still shows: " << m_app->saveArtifacts(std::string("other-off-") + key, last);
+  }
+  EXPECT_TRUE(other.focused()) << "the keys went to the program, not to the other client";
 }
 
 }  // namespace

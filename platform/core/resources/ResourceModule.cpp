@@ -88,13 +88,20 @@ BOOL CResourceModule::LoadString(UINT nID, CString& rString, WORD* pLanguage) co
     return FALSE;
   const UINT nBlock = nID / 16 + 1;
   // A block may exist in several languages; the first that holds the string wins.
-  for (const CResourceEntry& e : m_entries) {
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    const CResourceEntry& e = m_entries[i];
     if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.IsOrdinal(static_cast<WORD>(nBlock)))
       continue;
-    std::vector<CString> strings;
-    if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, nullptr))
+    auto it = m_stringBlocks.find(i);
+    if (it == m_stringBlocks.end()) {
+      std::vector<CString> strings;
+      if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, nullptr))
+        strings.clear();
+      it = m_stringBlocks.emplace(i, std::move(strings)).first;
+    }
+    if (it->second.empty())
       continue;
-    const CString& str = strings[nID % 16];
+    const CString& str = it->second[nID % 16];
     if (str.IsEmpty())
       continue;
     rString = str;
