@@ -151,21 +151,4 @@ void UnregisterFrame(CFrameWnd* pFrame) {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), pFrame), Frames().end());
 }
 
-CFrameWnd* FindOwningFrame(const QObject* pObject) {
-  for (const QObject* p = pObject; p != nullptr; p = p->parent()) {
-    if (!p->isWidgetType()) continue;
-    CWnd* pWnd = CWnd::FromHandle(static_cast<QWidget*>(const_cast<QObject*>(p)));
-    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(pWnd);
-  }
-  return nullptr;
-}
-
-void ConnectMenuCommand(QAction* pAction) {
-  QObject::connect(pAction, &QAction::triggered, pAction, [pAction] {
-    UINT nID = CMenu::GetItemID(pAction);
-    CFrameWnd* pFrame = FindOwningFrame(pAction);
-    if (nID != 0 && pFrame != nullptr) pFrame->SendMessage(WM_COMMAND, nID, 0);
-  });
-}
-
 }  // namespace orlix::qt
