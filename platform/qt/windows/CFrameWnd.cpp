@@ -1,0 +1,677 @@
+#include "platform/qt/windows/CFrameWnd.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/CCmdUI.h"
+#include "platform/core/CDocument.h"
+#include "platform/core/resources/Resources.h"
+#include "platform/qt/bars/CControlBar.h"
+#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/bars/CStatusBar.h"
+#include "platform/qt/bars/CToolBar.h"
+#include "platform/qt/windows/CView.h"
+#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/help/FrameHelp.h"
+#include "platform/qt/input/FrameInput.h"
+#include "platform/qt/bars/LockKeys.h"
+#include "platform/qt/input/MenuBarStyle.h"
+#include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/windows/ResourceIcons.h"
+#include "platform/qt/windows/WindowBridge.h"
+
+namespace {
+
+CCmdTarget* g_pRouteEnd = nullptr;
+
+// The idle update pass is posted below the paints' priority, so it runs once
+// the picture the input changed has been drawn, as when the program falls idle.
+QEvent::Type IdleUpdateEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+constexpr int kIdleUpdatePriority = Qt::LowEventPriority - 1;
+
+class FrameWidget : public orlix::qt::WindowBridge<QMainWindow> {
+public:
+  using WindowBridge::WindowBridge;
+
+protected:
+  bool event(QEvent* e) override {
+    // Prompts go to the frame's own message pane, not to QStatusBar's
+    // temporary message, which would hide the panes.
+    if (e->type() == QEvent::StatusTip) {
+      e->accept();
+      return true;
+    }
+    if (e->type() == IdleUpdateEventType()) {
+      if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->RunIdleUpdate();
+      return true;
+    }
+    return WindowBridge::event(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->OnClose();
+  }
+  // Over the docking area and the menu bar, as Qt main windows do; the bars
+  // offer the same menu themselves.
+  QMenu* createPopupMenu() override {
+    auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this));
+    return pFrame != nullptr ? pFrame->CreateControlBarMenu(this) : nullptr;
+  }
+};
+
+Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
+  if (dwAlign & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+  if (dwAlign & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+  if (dwAlign & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+  if (dwAlign & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+  return Qt::NoToolBarArea;
+}
+
+// A menu item during the update pass.
+class CMenuItemCmdUI : public CCmdUI {
+public:
+  QAction* Item() const {
+    QList<QAction*> items = m_pMenu && m_pMenu->m_hMenu ? m_pMenu->m_hMenu->actions() : QList<QAction*>();
+    return m_nIndex < static_cast<UINT>(items.size()) ? items[static_cast<int>(m_nIndex)] : nullptr;
+  }
+  void Enable(BOOL bOn) override {
+    CCmdUI::Enable(bOn);
+    if (QAction* pItem = Item()) pItem->setEnabled(bOn != FALSE);
+  }
+  void SetCheck(int nCheck) override {
+    CCmdUI::SetCheck(nCheck);
+    if (QAction* pItem = Item()) {
+      pItem->setCheckable(true);
+      pItem->setChecked(nCheck != 0);
+    }
+  }
+  void SetText(LPCTSTR lpszText) override {
+    CCmdUI::SetText(lpszText);
+    if (QAction* pItem = Item()) CMenu::SetItemText(pItem, CString(lpszText));
+  }
+};
+
+void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
+
+// The prompt of a highlighted item; a submenu's title, a separator or no
+// item gives the idle text.
+void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
+  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
+    pFrame->OnMenuSelect(0);
+  else
+    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+}
+
+// Qt reports no hover for a disabled item or a separator: with most styles
+// it does not highlight them, and the last prompt would stay. The item under
+// the pointer gives its prompt whether it is enabled or not, and an item
+// that the style highlights although disabled (keys) gives its own as the
+// menu repaints.
+class MenuHighlightWatch : public QObject {
+public:
+  MenuHighlightWatch(QMenu* pMenu, CFrameWnd* pFrame) : QObject(pMenu), m_pMenu(pMenu), m_pFrame(pFrame) {
+    pMenu->installEventFilter(this);
+  }
+
+  // What a hover report has shown already.
+  void Seen(const QAction* pAction) { m_pLast = pAction; }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pWatched != m_pMenu) return false;
+    const QAction* pItem = nullptr;
+    switch (pEvent->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        m_pLast = nullptr;
+        return false;
+      case QEvent::MouseMove:
+        pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+        if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
+        break;
+      case QEvent::Paint:
+        pItem = m_pMenu->activeAction();
+        break;
+      default:
+        return false;
+    }
+    if (pItem != nullptr && pItem != m_pLast) {
+      m_pLast = pItem;
+      SelectMenuItem(m_pFrame, pItem);
+    }
+    return false;
+  }
+
+private:
+  QMenu* m_pMenu;
+  CFrameWnd* m_pFrame;
+  const QAction* m_pLast = nullptr;
+};
+
+void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
+  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
+  });
+  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+}
+
+QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
+  auto* pMenu = new QMenu(QString::fromUtf8(item.m_strText.GetString()), pParent);
+  pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
+  ConnectPopup(pMenu, pFrame);
+  BuildPopup(pMenu, item.m_items, pFrame);
+  return pMenu;
+}
+
+void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame) {
+  CMenu* pWrapper = CMenu::FromHandle(pMenu);
+  for (const CMenuItemTemplate& item : items) {
+    if (item.IsPopup()) {
+      pMenu->addMenu(MakePopup(pMenu, item, pFrame));
+    } else if (item.IsSeparator()) {
+      pWrapper->AppendMenu(MF_SEPARATOR);
+    } else {
+      pWrapper->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0) | (item.IsChecked() ? MF_CHECKED : 0),
+                           item.m_nID, item.m_strText);
+    }
+  }
+}
+
+QIcon IconFromGroup(const CIconGroup& group) {
+  QIcon icon;
+  for (const CIconImage& image : group.m_images) {
+    const QPixmap pixmap = orlix::qt::PixmapFromIconImage(image);
+    if (!pixmap.isNull()) icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace
+
+CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget) {
+  return std::exchange(g_pRouteEnd, pTarget);
+}
+
+CCmdTarget* AfxGetRouteEndTarget() { return g_pRouteEnd != nullptr ? g_pRouteEnd : AfxGetApp(); }
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+  ON_WM_CREATE()
+  ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+  ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+  ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+  ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+  orlix::qt::UnregisterFrame(this);
+  // When the frame's widget goes first, its views' widgets are deleted after
+  // this object: they must not reach back to it.
+  for (CView* pView : m_views) pView->m_pParentWnd = nullptr;
+  m_views.clear();
+  // The view's window goes with this one while the frame is still whole.
+  if (m_hWnd != nullptr) {
+    QWidget* pWidget = Detach();
+    delete pWidget;
+  }
+}
+
+void CFrameWnd::PostNcDestroy() {
+  // Frames own themselves: their window's end is their end.
+  delete this;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
+
+QWidget* CFrameWnd::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
+  auto* pWindow = new FrameWidget(pParentWidget);
+  pWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+  pWindow->setDockOptions(QMainWindow::AnimatedDocks);
+  int cx = cs.cx;
+  int cy = cs.cy;
+  if (cx <= 0 || cy <= 0) {
+    QSize size(800, 600);
+    if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
+      QSize avail = pScreen->availableGeometry().size();
+      size = QSize(std::max(640, avail.width() * 3 / 4), std::max(480, avail.height() * 3 / 4));
+    }
+    cx = size.width();
+    cy = size.height();
+  }
+  pWindow->resize(cx, cy);
+  if (m_pendingMenu) {
+    BuildMenuBar(pWindow, *m_pendingMenu);
+    m_pendingMenu.reset();
+  }
+  if (m_pendingIcon) {
+    pWindow->setWindowIcon(IconFromGroup(*m_pendingIcon));
+    m_pendingIcon.reset();
+  }
+  orlix::qt::RegisterFrame(this);
+  return pWindow;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  m_nIDHelp = nIDResource;
+  CString strFull;
+  if (AfxLoadString(nIDResource, strFull)) AfxExtractSubString(m_strTitle, strFull, 0);
+  CMenuTemplate menu;
+  const BOOL bHasMenu = AfxLoadMenu(nIDResource, menu);
+  CAcceleratorTable accel;
+  const BOOL bHasAccel = AfxLoadAccelerators(nIDResource, accel);
+  CIconGroup iconGroup;
+  const BOOL bHasIcon = AfxLoadIconGroup(nIDResource, iconGroup);
+
+  // The window exists before WM_CREATE runs; the menu bar and keys go on it
+  // first so that OnCreate sees a complete frame.
+  m_accelTable = bHasAccel ? accel : CAcceleratorTable{};
+  m_pendingMenu = bHasMenu ? std::make_unique<CMenuTemplate>(std::move(menu)) : nullptr;
+  m_pendingIcon = bHasIcon ? std::make_unique<CIconGroup>(std::move(iconGroup)) : nullptr;
+  CString strTitle = m_strTitle;
+  if (!CreateEx(0, nullptr, strTitle, dwDefaultStyle, CRect(0, 0, 0, 0), pParentWnd, 0, pContext)) {
+    return FALSE;  // the frame object is gone with its window
+  }
+  ShowIdleMessage();
+  if (pContext == nullptr) {
+    for (CView* pView : m_views) pView->OnInitialUpdate();
+  }
+  return TRUE;
+}
+
+void CFrameWnd::BuildMenuBar(QMainWindow* pWindow, const CMenuTemplate& menu) {
+  QMenuBar* pBar = pWindow->menuBar();
+  orlix::qt::UseMenuBarStyle(pBar);
+  for (const CMenuItemTemplate& item : menu.m_items) {
+    if (item.IsPopup()) {
+      pBar->addMenu(MakePopup(pBar, item, this));
+    } else if (!item.IsSeparator()) {
+      CMenu::FromHandle(pBar)->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0), item.m_nID, item.m_strText);
+    }
+  }
+  m_pMenu = CMenu::FromHandle(pBar);
+}
+
+CMenu* CFrameWnd::GetMenu() const { return m_pMenu; }
+
+QMainWindow* CFrameWnd::GetMainWindow() const { return static_cast<QMainWindow*>(m_hWnd); }
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+  auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+  if (!OnCreateClient(lpcs, pContext)) return -1;
+  return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT /*lpcs*/, CCreateContext* pContext) {
+  if (pContext != nullptr && pContext->m_pNewViewClass != nullptr) {
+    if (CreateView(pContext, AFX_IDW_PANE_FIRST) == nullptr) return FALSE;
+  }
+  return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+  if (pContext == nullptr || pContext->m_pNewViewClass == nullptr ||
+      !pContext->m_pNewViewClass->IsDerivedFrom(RUNTIME_CLASS(CWnd)))
+    return nullptr;
+  auto* pView = static_cast<CWnd*>(pContext->m_pNewViewClass->CreateObject());
+  if (pView == nullptr) return nullptr;
+  if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) {
+    return nullptr;  // a view deletes itself when its window fails
+  }
+  if (nID == AFX_IDW_PANE_FIRST) GetMainWindow()->setCentralWidget(pView->m_hWnd);
+  if (pView->IsKindOf(RUNTIME_CLASS(CView))) m_views.push_back(static_cast<CView*>(pView));
+  return pView;
+}
+
+void CFrameWnd::OnViewDestroyed(CView* pView) {
+  m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+  if (m_pViewActive == pView) m_pViewActive = nullptr;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  CView* pViewOld = m_pViewActive;
+  if (pViewNew == pViewOld) return;
+  m_pViewActive = pViewNew;
+  if (bNotify && pViewOld != nullptr) pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+  if (bNotify && pViewNew != nullptr) pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+  return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* /*pDoc*/, BOOL bMakeVisible) {
+  if (m_pViewActive == nullptr && !m_views.empty()) SetActiveView(m_views.front());
+  std::vector<CView*> views = m_views;
+  for (CView* pView : views) pView->OnInitialUpdate();
+  // The command-line print switches keep the window hidden.
+  const CWinApp* pApp = AfxGetApp();
+  if (bMakeVisible && (pApp == nullptr || pApp->m_nCmdShow != SW_HIDE)) {
+    ShowWindow(SW_SHOW);
+    if (m_pViewActive != nullptr) m_pViewActive->SetFocus();
+  }
+  OnUpdateFrameTitle(TRUE);
+  ScheduleIdleUpdate();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  CDocument* pDoc = GetActiveDocument();
+  if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE) != 0 && pDoc != nullptr)
+    SetWindowText(pDoc->GetTitle() + " - " + m_strTitle);
+  else
+    SetWindowText(m_strTitle);
+}
+
+// ---- Docking ---------------------------------------------------------------
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+  m_dwDockStyle |= (dwDockStyle & CBRS_ALIGN_ANY);
+  for (CControlBar* pBar : m_listControlBars) pBar->EnableDocking(pBar->GetDockStyle());
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT /*lpRect*/) {
+  auto* pToolBar = pBar ? qobject_cast<QToolBar*>(pBar->m_hWnd) : nullptr;
+  if (pToolBar == nullptr) return;
+  DWORD dwAlign = nDockBarID != 0 ? nDockBarID : (pBar->GetBarStyle() & CBRS_ALIGN_ANY);
+  DWORD dwSite = dwAlign & m_dwDockStyle & (pBar->GetDockStyle() != 0 ? pBar->GetDockStyle() : CBRS_ALIGN_ANY);
+  if (dwSite == 0) dwSite = m_dwDockStyle & pBar->GetDockStyle();
+  Qt::ToolBarArea area = AreaFromAlign(dwSite);
+  if (area == Qt::NoToolBarArea) return;
+  m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
+  m_listDocked.push_back(pBar);
+  RedockArea(area);
+}
+
+void CFrameWnd::RedockArea(int nArea) {
+  // Each bar docked without a position takes a row of its own, in the order
+  // docked; bars that were only placed there at creation follow in one row.
+  auto area = static_cast<Qt::ToolBarArea>(nArea);
+  QMainWindow* pWindow = GetMainWindow();
+  std::vector<CControlBar*> docked;
+  std::vector<CControlBar*> placed;
+  for (CControlBar* pBar : m_listDocked) {
+    auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd);
+    DWORD dwSite = pBar->GetBarStyle() & CBRS_ALIGN_ANY & m_dwDockStyle;
+    if (pTb && AreaFromAlign(dwSite) == area) docked.push_back(pBar);
+  }
+  for (CControlBar* pBar : m_listControlBars) {
+    auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd);
+    if (pTb && std::find(docked.begin(), docked.end(), pBar) == docked.end() && pWindow->toolBarArea(pTb) == area &&
+        !pTb->isFloating())
+      placed.push_back(pBar);
+  }
+  std::vector<std::pair<QToolBar*, bool>> bars;
+  for (CControlBar* pBar : docked) bars.emplace_back(static_cast<QToolBar*>(pBar->m_hWnd), true);
+  for (CControlBar* pBar : placed) bars.emplace_back(static_cast<QToolBar*>(pBar->m_hWnd), false);
+  std::vector<bool> hidden;
+  for (auto& [pTb, bRow] : bars) {
+    hidden.push_back(pTb->isHidden());
+    pWindow->removeToolBar(pTb);
+  }
+  bool bFirst = true;
+  bool bPlacedRowStarted = false;
+  for (size_t i = 0; i < bars.size(); ++i) {
+    auto [pTb, bOwnRow] = bars[i];
+    if (!bFirst && (bOwnRow || !bPlacedRowStarted)) pWindow->addToolBarBreak(area);
+    if (!bOwnRow) bPlacedRowStarted = true;
+    pWindow->addToolBar(area, pTb);
+    pTb->setVisible(!hidden[i]);
+    bFirst = false;
+  }
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
+  if (pBar == nullptr || pBar->m_hWnd == nullptr) return;
+  pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+  ScheduleIdleUpdate();
+}
+
+QMenu* CFrameWnd::CreateControlBarMenu(QWidget* pParent) {
+  auto* pMenu = new QMenu(pParent);
+  for (CControlBar* pBar : m_listControlBars) {
+    if (pBar->m_hWnd == nullptr) continue;
+    QAction* pItem = pMenu->addAction(pBar->m_hWnd->windowTitle());
+    pItem->setCheckable(true);
+    pItem->setChecked(pBar->IsVisible() != FALSE);
+    QObject::connect(pItem, &QAction::triggered, pMenu, [this, pBar](bool bShow) {
+      // The bar may have gone while the menu was open.
+      if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
+        ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
+    });
+  }
+  return pMenu;
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+  for (CControlBar* pBar : m_listControlBars) {
+    if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID) return pBar;
+  }
+  return nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* pBar) {
+  m_listControlBars.push_back(pBar);
+  QMainWindow* pWindow = GetMainWindow();
+  if (auto* pStatus = qobject_cast<QStatusBar*>(pBar->m_hWnd)) {
+    pWindow->setStatusBar(pStatus);
+  } else if (auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd)) {
+    Qt::ToolBarArea area = AreaFromAlign(pBar->GetBarStyle() & CBRS_ALIGN_ANY);
+    pWindow->addToolBar(area == Qt::NoToolBarArea ? Qt::TopToolBarArea : area, pTb);
+    if (!pBar->IsVisible()) pTb->hide();
+  }
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
+  m_listControlBars.erase(std::remove(m_listControlBars.begin(), m_listControlBars.end(), pBar),
+                          m_listControlBars.end());
+  m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
+}
+
+void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
+  if (m_hWnd != nullptr) m_hWnd->updateGeometry();
+}
+
+// ---- Messages and prompts ------------------------------------------------
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+  auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
+  // Print preview hides the status bar; its own line shows the message.
+  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString::fromUtf8(lpszText));
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+  CString strMessage;
+  if (nID == AFX_IDS_IDLEMESSAGE || nID == AFX_IDS_HELPMODEMESSAGE)
+    AfxLoadString(nID, strMessage);
+  else
+    GetMessageString(nID, strMessage);
+  SetMessageText(strMessage);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+  CString strTip;
+  rMessage.Empty();
+  if (nID != 0) AfxLoadPrompt(nID, rMessage, strTip);
+}
+
+void CFrameWnd::ShowIdleMessage() {
+  m_nIDTracking = 0;
+  // While context help waits for its click, its prompt is the idle text.
+  if (orlix::qt::ContextHelpMode::AnyActive()) {
+    SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    return;
+  }
+  SetMessageText(AFX_IDS_IDLEMESSAGE);
+  // Print preview's idle text is its own (the page).
+  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString());
+}
+
+void CFrameWnd::OnMenuSelect(UINT nID) {
+  // Context help's prompt stays until its click, whatever is highlighted.
+  if (orlix::qt::ContextHelpMode::AnyActive()) return;
+  CString strPrompt;
+  if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
+  if (strPrompt.IsEmpty()) {
+    ShowIdleMessage();
+    return;
+  }
+  m_nIDTracking = nID;
+  SetMessageText(strPrompt);
+}
+
+// ---- Routing and the update pass -------------------------------------------
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CView* pView = GetActiveView()) {
+    if (pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  }
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CCmdTarget* pApp = AfxGetRouteEndTarget();
+  if (pApp != nullptr && pApp != this && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return FALSE;
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  BOOL bDone = CWnd::OnCommand(wParam, lParam);
+  ScheduleIdleUpdate();
+  return bDone;
+}
+
+void CFrameWnd::ScheduleIdleUpdate() {
+  if (m_bIdleUpdatePending || m_hWnd == nullptr) return;
+  m_bIdleUpdatePending = TRUE;
+  QCoreApplication::postEvent(m_hWnd, new QEvent(IdleUpdateEventType()), kIdleUpdatePriority);
+}
+
+void CFrameWnd::RunIdleUpdate() {
+  m_bIdleUpdatePending = FALSE;
+  OnIdleUpdateCmdUI();
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI() {
+  std::vector<CControlBar*> bars = m_listControlBars;
+  for (CControlBar* pBar : bars) pBar->OnUpdateCmdUI(this, TRUE);
+  if (!QAccessible::isActive()) return;
+  if (CMenu* pMenu = GetMenu()) {
+    for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) OnInitMenuPopup(pMenu->GetSubMenu(i));
+  }
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
+  if (pPopupMenu == nullptr) return;
+  CMenuItemCmdUI state;
+  state.m_pMenu = pPopupMenu;
+  state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+    state.m_nID = pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+    if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1)) continue;  // separators, popups
+    state.DoUpdate(this, TRUE);
+    // An update handler may have inserted or removed items (the recent-file
+    // list does); go on after the items it left.
+    UINT nCount = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+    if (nCount < state.m_nIndexMax) {
+      UINT nRemoved = state.m_nIndexMax - nCount;
+      state.m_nIndex = state.m_nIndex >= nRemoved ? state.m_nIndex - nRemoved : 0;
+      while (state.m_nIndex < nCount && pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+        ++state.m_nIndex;
+    }
+    state.m_nIndexMax = nCount;
+  }
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+  CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+  // Print preview hides the bars for its own toolbar and puts them back as
+  // they were when it closes; until then they stay hidden.
+  if (pBar == nullptr || orlix::qt::PrintPreviewMode::Of(*this) != nullptr) {
+    pCmdUI->Enable(FALSE);
+    return;
+  }
+  pCmdUI->Enable(TRUE);
+  pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID) {
+  CControlBar* pBar = GetControlBar(nID);
+  if (pBar == nullptr) return FALSE;
+  ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+  return TRUE;
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+  // The state is kept from the window system's reports: the pass, which runs
+  // after every key and click, never waits for it.
+  UINT nVirtKey = VK_SCROLL;
+  if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
+  if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;
+  pCmdUI->Enable(QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE);
+}
+
+// ---- Keys ------------------------------------------------------------------
+
+const CAccelEntry* CFrameWnd::FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const {
+  for (const CAccelEntry& entry : m_accelTable.m_entries) {
+    if ((entry.m_fFlags & FVIRTKEY) == 0 || entry.m_nKey != nVirtKey) continue;
+    if (((entry.m_fFlags & FSHIFT) != 0) != (bShift != FALSE)) continue;
+    if (((entry.m_fFlags & FCONTROL) != 0) != (bCtrl != FALSE)) continue;
+    if (((entry.m_fFlags & FALT) != 0) != (bAlt != FALSE)) continue;
+    return &entry;
+  }
+  return nullptr;
+}
+
+BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  const CAccelEntry* pEntry = FindAccelerator(nVirtKey, bShift, bCtrl, bAlt);
+  if (pEntry == nullptr) return FALSE;
+  // The key is the accelerator's whether or not its command is enabled now.
+  CCmdUI state;
+  state.m_nID = pEntry->m_nCmd;
+  state.DoUpdate(this, TRUE);
+  if (state.m_bEnabled) SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
+  return TRUE;
+}
+
+void CFrameWnd::OnSysKeyDown(UINT nChar) {
+  if (nChar != VK_F10 || m_pMenu == nullptr) return;
+  auto* pBar = qobject_cast<QMenuBar*>(m_pMenu->m_hMenu);
+  if (pBar != nullptr && !pBar->actions().isEmpty()) pBar->setActiveAction(pBar->actions().front());
+}
+
+void CFrameWnd::OnClose() {
+  // A document the user declines to let go keeps its frame open.
+  CDocument* pDoc = GetActiveDocument();
+  if (pDoc != nullptr && !pDoc->SaveModified()) return;
+  // The window is deleted once the close event has returned.
+  if (m_hWnd == nullptr) return;
+  m_hWnd->hide();
+  m_hWnd->deleteLater();
+}
+
+void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
+
+void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }
