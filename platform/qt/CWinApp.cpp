@@ -19,7 +19,7 @@
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
 #include "platform/qt/PrintCommands.h"
-#include "platform/qt/PrinterSetting.h"
+#include "platform/qt/PrintRequest.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWnd.h"
 #include "platform/qt/FileNameIconProvider.h"
@@ -278,14 +278,11 @@ BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  auto& setting = orlix::qt::PrinterSetting::Shared();
-  setting.SetCommandLinePrinter(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
-                                    ? QString::fromUtf8(rCmdInfo.m_strPrinterName.GetString())
-                                    : QString());
-  setting.SetLastOutcome(orlix::qt::PrinterSetting::Outcome::None);
+  orlix::qt::PrintRequest request(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                      ? QString::fromUtf8(rCmdInfo.m_strPrinterName.GetString())
+                                      : QString());
   m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-  setting.SetCommandLinePrinter(QString());
-  return setting.LastOutcome() == orlix::qt::PrinterSetting::Outcome::Printed;
+  return request.Outcome() == orlix::qt::PrintOutcome::Printed;
 }
 
 // ---- Settings -------------------------------------------------------------
