@@ -32,8 +32,11 @@
 #include "platform/qt/MenuBarStyle.h"
 #include "platform/qt/MenuCommands.h"
 #include "platform/qt/PrintPreviewMode.h"
+#include "platform/qt/QtStrings.h"
 #include "platform/qt/ResourceIcons.h"
 #include "platform/qt/WindowBridge.h"
+
+using orlix::qt::ToQString;
 
 namespace {
 
@@ -177,7 +180,7 @@ void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
 }
 
 QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
-  auto* pMenu = new QMenu(QString::fromUtf8(item.m_strText.GetString()), pParent);
+  auto* pMenu = new QMenu(ToQString(item.m_strText), pParent);
   pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
   ConnectPopup(pMenu, pFrame);
   BuildPopup(pMenu, item.m_items, pFrame);

@@ -24,7 +24,10 @@
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CMenu.h"
 #include "platform/qt/MenuCommands.h"
+#include "platform/qt/QtStrings.h"
 #include "platform/qt/WindowBridge.h"
+
+using orlix::qt::ToQString;
 
 namespace {
 
@@ -304,9 +307,9 @@ void CToolBar::RebuildButtons() {
     CString strPrompt;
     CString strTip;
     AfxLoadPrompt(nID, strPrompt, strTip);
-    pAction->setProperty(kTipProperty, QString::fromUtf8(strTip.GetString()));
-    pAction->setText(QString::fromUtf8(strTip.IsEmpty() ? strPrompt.GetString() : strTip.GetString()));
-    pAction->setToolTip(QString::fromUtf8(strTip.GetString()));
+    pAction->setProperty(kTipProperty, ToQString(strTip));
+    pAction->setText(ToQString(strTip.IsEmpty() ? strPrompt : strTip));
+    pAction->setToolTip(ToQString(strTip));
     const int x = nImage * m_sizeImage.cx;
     if (!bitmap.isNull() && x + m_sizeImage.cx <= bitmap.width()) {
       QImage image = bitmap.copy(x, 0, m_sizeImage.cx, std::min<int>(m_sizeImage.cy, bitmap.height()));
@@ -332,7 +335,7 @@ void CToolBar::RebuildButtons() {
     if (pButton != nullptr) {
       // A screen reader names the button by its tip and reads its prompt.
       pButton->setAccessibleName(pAction->text());
-      pButton->setAccessibleDescription(QString::fromUtf8(strPrompt.GetString()));
+      pButton->setAccessibleDescription(ToQString(strPrompt));
       pButton->setAutoRaise(bFlat);
       pButton->installEventFilter(pBar);
     }

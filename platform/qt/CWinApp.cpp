@@ -24,6 +24,10 @@
 #include "platform/qt/CWnd.h"
 #include "platform/qt/FileNameIconProvider.h"
 #include "platform/qt/QtProfileStore.h"
+#include "platform/qt/QtStrings.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -33,9 +37,6 @@ constexpr const char* kRecentFileEntry = "File%d";
 constexpr UINT kMaxRecentFiles = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
 
 BOOL IsRecentFileCommand(UINT nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16; }
-
-QString ToQString(const CString& s) { return QString::fromUtf8(s.GetString()); }
-CString FromQString(const QString& s) { return CString(s.toStdString()); }
 
 CString CurrentDirectory() {
   std::error_code error;
@@ -279,7 +280,7 @@ BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   }
   // /pt names its printer; /p prints on the default one.
   orlix::qt::PrintRequest request(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
-                                      ? QString::fromUtf8(rCmdInfo.m_strPrinterName.GetString())
+                                      ? ToQString(rCmdInfo.m_strPrinterName)
                                       : QString());
   m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   return request.Outcome() == orlix::qt::PrintOutcome::Printed;
@@ -398,7 +399,7 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   if (pDialog->exec() != QDialog::Accepted) return FALSE;
   QStringList files = pDialog->selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return FALSE;
-  fileName = FromQString(files.front());
+  fileName = ToCString(files.front());
   return TRUE;
 }
 

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+#include "platform/qt/QtStrings.h"
+
 namespace orlix::qt {
 
 namespace {
@@ -44,8 +46,6 @@ constexpr DWORD kScrollBarVertical = 0x1;
 
 // The icon size a static icon control shows.
 constexpr int kIconSize = 32;
-
-QString ToQString(const CString& s) { return QString::fromStdString(s.str()); }
 
 // A static text's '&' marks the next character as its mnemonic; "&&" is one '&'.
 QString WithoutPrefixes(const QString& text) {

@@ -12,6 +12,7 @@
 #include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/PrintRequest.h"
 #include "platform/qt/PrinterSetting.h"
+#include "platform/qt/QtStrings.h"
 
 namespace orlix::qt {
 
@@ -19,7 +20,7 @@ namespace {
 
 QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr; }
 
-void Tell(const QString& message) { AfxMessageBox(message.toUtf8().constData(), MB_OK | MB_ICONEXCLAMATION); }
+void Tell(const QString& message) { AfxMessageBox(ToCString(message), MB_OK | MB_ICONEXCLAMATION); }
 
 }  // namespace
 
