@@ -200,9 +200,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
                  option.GetString());
 }
 
-BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
-  // No shell conversation or automation server runs here: say so and start
-  // as if the switch had not been given.
+// No shell conversation or automation server runs here: say so and start
+// as if the switch had not been given.
+void CWinApp::SettleUnservedSwitches(CCommandLineInfo& rCmdInfo) {
   const struct {
     BOOL bGiven;
     const char* pszSwitch;
@@ -220,7 +220,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   rCmdInfo.m_bRunAutomated = FALSE;
   rCmdInfo.m_bRunEmbedded = FALSE;
   rCmdInfo.m_bShowSplash = TRUE;
+}
 
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+  SettleUnservedSwitches(rCmdInfo);
   BOOL bResult = TRUE;
   BOOL bFailed = FALSE;
   switch (rCmdInfo.m_nShellCommand) {
@@ -234,27 +237,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       break;
 
     case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo: {
-      m_nCmdShow = SW_HIDE;
-      // No window is shown on this path, so a message box would wait for a
-      // user who may not be there (a script, a headless run): messages go to
-      // standard error and the exit status tells the outcome.
-      CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
-      if (rCmdInfo.m_strFileName.IsEmpty()) {
-        std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
-        bFailed = TRUE;
-      } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
-        // /pt means the named printer, never the default one.
-        std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
-                     AfxGetAppName());
-        bFailed = TRUE;
-      } else if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || !PrintFromCommandLine(rCmdInfo)) {
-        bFailed = TRUE;
-      }
-      AfxSetMessageBoxPresenter(pBoxes);
+    case CCommandLineInfo::FilePrintTo:
+      if (!ProcessPrintCommand(rCmdInfo)) bFailed = TRUE;
       bResult = FALSE;
       break;
-    }
 
     case CCommandLineInfo::AppUnregister:
       // Nothing was ever registered with the shell, so there is nothing to undo.
@@ -270,6 +256,26 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     m_nExitCode = 1;
   }
   return bResult;
+}
+
+BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
+  m_nCmdShow = SW_HIDE;
+  // No window is shown on this path, so a message box would wait for a
+  // user who may not be there (a script, a headless run): messages go to
+  // standard error and the exit status tells the outcome.
+  CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
+  BOOL bPrinted = FALSE;
+  if (rCmdInfo.m_strFileName.IsEmpty()) {
+    std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
+  } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
+    // /pt means the named printer, never the default one.
+    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
+                 AfxGetAppName());
+  } else {
+    bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
+  }
+  AfxSetMessageBoxPresenter(pBoxes);
+  return bPrinted;
 }
 
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
