@@ -23,12 +23,14 @@
 #include "platform/qt/app/DisplayChoice.h"
 #include "platform/qt/app/EndSignals.h"
 #include "platform/qt/app/QtArguments.h"
-#include "platform/qt/windows/QtMessageBox.h"
 #include "platform/qt/app/WaylandNotices.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/QtMessageBox.h"
 
 namespace {
 
 using orlix::qt::QtArgument;
+using orlix::qt::ToQString;
 
 std::string g_programName = "orlix";
 
@@ -143,8 +145,8 @@ int main(int argc, char** argv) {
     pApp->InitApplicationName();
     // The X window class and the Wayland app id tie the windows to the
     // desktop entry (its StartupWMClass and its name).
-    QCoreApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
-    if (pApp->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_pszAppID));
+    QCoreApplication::setApplicationName(ToQString(AfxGetAppName()));
+    if (pApp->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(ToQString(pApp->m_pszAppID));
     CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
 

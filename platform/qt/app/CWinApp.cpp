@@ -16,14 +16,19 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CDocTemplate.h"
+#include "platform/qt/app/FileNameIconProvider.h"
+#include "platform/qt/print/PrintCommands.h"
+#include "platform/qt/print/PrintRequest.h"
+#include "platform/qt/print/PrinterSetting.h"
+#include "platform/qt/settings/QtProfileStore.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
-#include "platform/qt/print/PrintCommands.h"
-#include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/windows/CWnd.h"
-#include "platform/qt/app/FileNameIconProvider.h"
-#include "platform/qt/settings/QtProfileStore.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -33,9 +38,6 @@ constexpr const char* kRecentFileEntry = "File%d";
 constexpr UINT kMaxRecentFiles = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
 
 BOOL IsRecentFileCommand(UINT nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16; }
-
-QString ToQString(const CString& s) { return QString::fromUtf8(s.GetString()); }
-CString FromQString(const QString& s) { return CString(s.toStdString()); }
 
 CString CurrentDirectory() {
   std::error_code error;
@@ -199,9 +201,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
                  option.GetString());
 }
 
-BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
-  // No shell conversation or automation server runs here: say so and start
-  // as if the switch had not been given.
+// No shell conversation or automation server runs here: say so and start
+// as if the switch had not been given.
+void CWinApp::SettleUnservedSwitches(CCommandLineInfo& rCmdInfo) {
   const struct {
     BOOL bGiven;
     const char* pszSwitch;
@@ -219,7 +221,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   rCmdInfo.m_bRunAutomated = FALSE;
   rCmdInfo.m_bRunEmbedded = FALSE;
   rCmdInfo.m_bShowSplash = TRUE;
+}
 
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+  SettleUnservedSwitches(rCmdInfo);
   BOOL bResult = TRUE;
   BOOL bFailed = FALSE;
   switch (rCmdInfo.m_nShellCommand) {
@@ -233,27 +238,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       break;
 
     case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo: {
-      m_nCmdShow = SW_HIDE;
-      // No window is shown on this path, so a message box would wait for a
-      // user who may not be there (a script, a headless run): messages go to
-      // standard error and the exit status tells the outcome.
-      CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
-      if (rCmdInfo.m_strFileName.IsEmpty()) {
-        std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
-        bFailed = TRUE;
-      } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
-        // /pt means the named printer, never the default one.
-        std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
-                     AfxGetAppName());
-        bFailed = TRUE;
-      } else if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || !PrintFromCommandLine(rCmdInfo)) {
-        bFailed = TRUE;
-      }
-      AfxSetMessageBoxPresenter(pBoxes);
+    case CCommandLineInfo::FilePrintTo:
+      if (!ProcessPrintCommand(rCmdInfo)) bFailed = TRUE;
       bResult = FALSE;
       break;
-    }
 
     case CCommandLineInfo::AppUnregister:
       // Nothing was ever registered with the shell, so there is nothing to undo.
@@ -271,6 +259,26 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   return bResult;
 }
 
+BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
+  m_nCmdShow = SW_HIDE;
+  // No window is shown on this path, so a message box would wait for a
+  // user who may not be there (a script, a headless run): messages go to
+  // standard error and the exit status tells the outcome.
+  CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
+  BOOL bPrinted = FALSE;
+  if (rCmdInfo.m_strFileName.IsEmpty()) {
+    std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
+  } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
+    // /pt means the named printer, never the default one.
+    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
+                 AfxGetAppName());
+  } else {
+    bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
+  }
+  AfxSetMessageBoxPresenter(pBoxes);
+  return bPrinted;
+}
+
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   AFX_CMDHANDLERINFO info;
   if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
@@ -278,14 +286,11 @@ BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  auto& setting = orlix::qt::PrinterSetting::Shared();
-  setting.SetCommandLinePrinter(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
-                                    ? QString::fromUtf8(rCmdInfo.m_strPrinterName.GetString())
-                                    : QString());
-  setting.SetLastOutcome(orlix::qt::PrinterSetting::Outcome::None);
+  orlix::qt::PrintRequest request(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                      ? ToQString(rCmdInfo.m_strPrinterName)
+                                      : QString());
   m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-  setting.SetCommandLinePrinter(QString());
-  return setting.LastOutcome() == orlix::qt::PrinterSetting::Outcome::Printed;
+  return request.Outcome() == orlix::qt::PrintOutcome::Printed;
 }
 
 // ---- Settings -------------------------------------------------------------
@@ -401,7 +406,7 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   if (pDialog->exec() != QDialog::Accepted) return FALSE;
   QStringList files = pDialog->selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return FALSE;
-  fileName = FromQString(files.front());
+  fileName = ToCString(files.front());
   return TRUE;
 }
 

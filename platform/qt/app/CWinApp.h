@@ -132,6 +132,11 @@ protected:
   char** m_argv = nullptr;
 
 private:
+  // The parts of ProcessShellCommand: switches this platform does not serve,
+  // and /p or /pt (TRUE when the document was printed).
+  void SettleUnservedSwitches(CCommandLineInfo& rCmdInfo);
+  BOOL ProcessPrintCommand(CCommandLineInfo& rCmdInfo);
+
   CString m_strAppName;
   CString m_strRegistryKey;
   CString m_strExeName;

@@ -5,7 +5,10 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
+
+using orlix::qt::ToQString;
 
 namespace {
 constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
@@ -30,7 +33,7 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
     return FALSE;
   }
   if (m_pDockSite != nullptr) {
-    const QString title = QString::fromUtf8(lpszDefaultTitle);
+    const QString title = ToQString(lpszDefaultTitle);
     int nSameTitle = 0;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
       if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;

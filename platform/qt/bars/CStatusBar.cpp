@@ -7,8 +7,12 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 
@@ -63,7 +67,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     Pane pane;
     pane.nID = lpIDArray[i];
     if (pane.nID != ID_SEPARATOR && !AfxLoadString(pane.nID, pane.strText)) bResult = FALSE;
-    pane.pLabel = new QLabel(QString::fromUtf8(pane.strText.GetString()), pBar);
+    pane.pLabel = new QLabel(ToQString(pane.strText), pBar);
     pane.pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (pane.nID == ID_SEPARATOR) {
       pane.pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -107,7 +111,7 @@ CString CStatusBar::GetPaneText(int nIndex) const {
 
 CString CStatusBar::GetPaneDisplayText(int nIndex) const {
   QLabel* pLabel = GetPaneWidget(nIndex);
-  return pLabel ? CString(pLabel->text().toStdString()) : CString();
+  return pLabel ? ToCString(pLabel->text()) : CString();
 }
 
 void CStatusBar::SetPaneEnabled(int nIndex, BOOL bEnabled) {
@@ -119,7 +123,7 @@ void CStatusBar::SetPaneEnabled(int nIndex, BOOL bEnabled) {
 void CStatusBar::RefreshPane(int nIndex) {
   Pane& pane = m_panes[static_cast<size_t>(nIndex)];
   if (pane.pLabel == nullptr) return;
-  QString text = pane.bDisabled ? QString() : QString::fromUtf8(pane.strText.GetString());
+  QString text = pane.bDisabled ? QString() : ToQString(pane.strText);
   if (pane.pLabel->text() != text) pane.pLabel->setText(text);
 }
 

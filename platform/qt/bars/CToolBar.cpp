@@ -21,10 +21,14 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
+#include "platform/qt/bars/ToolBarBitmap.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/windows/WindowBridge.h"
+
+using orlix::qt::ToQString;
 
 namespace {
 
@@ -237,16 +241,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
 void CToolBar::RebuildButtons() {
   QToolBar* pBar = GetToolBarWidget();
   if (pBar == nullptr) return;
-  for (QAction* pAction : m_actions) delete pAction;
-  m_actions.clear();
-  m_buttonWidgets.clear();
-  delete m_pCloseAction;
-  m_pCloseAction = nullptr;
-  pBar->clear();
-  delete m_pGrid;  // its buttons and grip with it
-  m_pGrid = nullptr;
-  m_pGrip = nullptr;
-  m_nGridColumns = 0;
+  ClearButtons(*pBar);
   // A floating bar with a dynamic size lays its buttons out in a grid whose
   // shape follows the size the user drags its window to.
   const bool bGrid = pBar->isFloating() && (m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0;
@@ -256,88 +251,16 @@ void CToolBar::RebuildButtons() {
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
   }
-
-  // The bitmap's greys, black and white follow the desktop's button colours;
-  // they are known by their values, whatever their place in its colour table.
-  // A flat bar's buttons stand on the bar itself, whose background may be a
-  // gradient: their face is left clear so that the bar shows through, at any
-  // scale.
-  const QPalette& palette = pBar->palette();
   const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
-  const QRgb face = bFlat ? palette.color(QPalette::Window).rgb() & 0x00FFFFFFu : palette.color(QPalette::Button).rgb();
-  auto recolour = [&palette, face](QRgb rgb) -> QRgb {
-    switch (rgb & 0x00FFFFFFu) {
-      case 0xC0C0C0u:
-        return face;
-      case 0x000000u:
-        return palette.color(QPalette::ButtonText).rgb();
-      case 0x808080u:
-        return palette.color(QPalette::Dark).rgb();
-      case 0xFFFFFFu:
-        return palette.color(QPalette::Light).rgb();
-      default:
-        return rgb | 0xFF000000u;
-    }
-  };
-  QImage bitmap;
-  if (m_bHasBitmap)
-    bitmap = QImage(m_bitmapRgba.data(), m_nBitmapWidth, m_nBitmapHeight, m_nBitmapWidth * 4, QImage::Format_RGBA8888)
-                 .convertToFormat(QImage::Format_ARGB32);
-
+  const QImage bitmap = m_bHasBitmap ? orlix::qt::RecolouredToolBarBitmap(m_bitmapRgba, m_nBitmapWidth,
+                                                                          m_nBitmapHeight, pBar->palette(), bFlat)
+                                     : QImage();
   int nImage = 0;
   for (UINT nID : m_items) {
-    if (nID == ID_SEPARATOR) {
-      m_buttonWidgets.push_back(nullptr);
-      if (bGrid) {
-        m_actions.push_back(nullptr);  // the grid's rows lay out its gaps
-        continue;
-      }
-      // A separator is a gap between groups of buttons.
-      auto* pGap = new QWidget(pBar);
-      pGap->setFixedSize(kGapWidth, kGapWidth);
-      QAction* pGapAction = pBar->addWidget(pGap);
-      m_actions.push_back(pGapAction);
-      continue;
-    }
-    auto* pAction = new QAction(pBar);
-    CMenu::SetItemID(pAction, nID);
-    CString strPrompt;
-    CString strTip;
-    AfxLoadPrompt(nID, strPrompt, strTip);
-    pAction->setProperty(kTipProperty, QString::fromUtf8(strTip.GetString()));
-    pAction->setText(QString::fromUtf8(strTip.IsEmpty() ? strPrompt.GetString() : strTip.GetString()));
-    pAction->setToolTip(QString::fromUtf8(strTip.GetString()));
-    const int x = nImage * m_sizeImage.cx;
-    if (!bitmap.isNull() && x + m_sizeImage.cx <= bitmap.width()) {
-      QImage image = bitmap.copy(x, 0, m_sizeImage.cx, std::min<int>(m_sizeImage.cy, bitmap.height()));
-      for (int py = 0; py < image.height(); ++py) {
-        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(py));
-        for (int px = 0; px < image.width(); ++px) pLine[px] = recolour(pLine[px]);
-      }
-      pAction->setIcon(QIcon(QPixmap::fromImage(image)));
-    }
-    ++nImage;
-    orlix::qt::ConnectMenuCommand(pAction);
-    QToolButton* pButton = nullptr;
-    if (bGrid) {
-      pButton = new QToolButton(m_pGrid);
-      pButton->setDefaultAction(pAction);
-      pButton->setIconSize(pBar->iconSize());
-      pButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-      pButton->setFocusPolicy(Qt::NoFocus);
-    } else {
-      pBar->addAction(pAction);
-      pButton = qobject_cast<QToolButton*>(pBar->widgetForAction(pAction));
-    }
-    if (pButton != nullptr) {
-      // A screen reader names the button by its tip and reads its prompt.
-      pButton->setAccessibleName(pAction->text());
-      pButton->setAccessibleDescription(QString::fromUtf8(strPrompt.GetString()));
-      pButton->setAutoRaise(bFlat);
-      pButton->installEventFilter(pBar);
-    }
-    m_buttonWidgets.push_back(pButton);
-    m_actions.push_back(pAction);
+    if (nID == ID_SEPARATOR)
+      AddSeparator(*pBar, bGrid);
+    else
+      AddButton(*pBar, nID, ButtonImage(bitmap, nImage++), bGrid, bFlat);
   }
   if (bGrid) {
     pBar->addWidget(m_pGrid);
@@ -346,18 +269,85 @@ void CToolBar::RebuildButtons() {
     for (QWidget* pButton : m_buttonWidgets) nButtons += pButton != nullptr ? 1 : 0;
     ReflowGrid(nButtons);
   }
+  AddCloseAction(*pBar);
+}
 
+void CToolBar::ClearButtons(QToolBar& bar) {
+  for (QAction* pAction : m_actions) delete pAction;
+  m_actions.clear();
+  m_buttonWidgets.clear();
+  delete m_pCloseAction;
+  m_pCloseAction = nullptr;
+  bar.clear();
+  delete m_pGrid;  // its buttons and grip with it
+  m_pGrid = nullptr;
+  m_pGrip = nullptr;
+  m_nGridColumns = 0;
+}
+
+QImage CToolBar::ButtonImage(const QImage& bitmap, int nImage) const {
+  const int x = nImage * m_sizeImage.cx;
+  if (bitmap.isNull() || x + m_sizeImage.cx > bitmap.width()) return QImage();
+  return bitmap.copy(x, 0, m_sizeImage.cx, std::min<int>(m_sizeImage.cy, bitmap.height()));
+}
+
+void CToolBar::AddSeparator(QToolBar& bar, bool bGrid) {
+  m_buttonWidgets.push_back(nullptr);
+  if (bGrid) {
+    m_actions.push_back(nullptr);  // the grid's rows lay out its gaps
+    return;
+  }
+  // A separator is a gap between groups of buttons.
+  auto* pGap = new QWidget(&bar);
+  pGap->setFixedSize(kGapWidth, kGapWidth);
+  m_actions.push_back(bar.addWidget(pGap));
+}
+
+void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGrid, bool bFlat) {
+  auto* pAction = new QAction(&bar);
+  CMenu::SetItemID(pAction, nID);
+  CString strPrompt;
+  CString strTip;
+  AfxLoadPrompt(nID, strPrompt, strTip);
+  pAction->setProperty(kTipProperty, ToQString(strTip));
+  pAction->setText(ToQString(strTip.IsEmpty() ? strPrompt : strTip));
+  pAction->setToolTip(ToQString(strTip));
+  if (!image.isNull()) pAction->setIcon(QIcon(QPixmap::fromImage(image)));
+  orlix::qt::ConnectMenuCommand(pAction);
+  QToolButton* pButton = nullptr;
+  if (bGrid) {
+    pButton = new QToolButton(m_pGrid);
+    pButton->setDefaultAction(pAction);
+    pButton->setIconSize(bar.iconSize());
+    pButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    pButton->setFocusPolicy(Qt::NoFocus);
+  } else {
+    bar.addAction(pAction);
+    pButton = qobject_cast<QToolButton*>(bar.widgetForAction(pAction));
+  }
+  if (pButton != nullptr) {
+    // A screen reader names the button by its tip and reads its prompt.
+    pButton->setAccessibleName(pAction->text());
+    pButton->setAccessibleDescription(ToQString(strPrompt));
+    pButton->setAutoRaise(bFlat);
+    pButton->installEventFilter(&bar);
+  }
+  m_buttonWidgets.push_back(pButton);
+  m_actions.push_back(pAction);
+}
+
+void CToolBar::AddCloseAction(QToolBar& bar) {
   // A floating bar's window has a close box; closing hides the bar.
-  m_pCloseAction = new QAction(pBar->style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString(), pBar);
+  m_pCloseAction = new QAction(bar.style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString(), &bar);
   m_pCloseAction->setToolTip(QString());
-  QObject::connect(m_pCloseAction, &QAction::triggered, pBar, [this] {
+  QObject::connect(m_pCloseAction, &QAction::triggered, &bar, [this] {
     if (m_pDockSite != nullptr)
       m_pDockSite->ShowControlBar(this, FALSE, FALSE);
     else
       ShowWindow(SW_HIDE);
   });
-  pBar->addAction(m_pCloseAction);
-  m_pCloseAction->setVisible(pBar->isFloating());
+  bar.addAction(m_pCloseAction);
+  m_pCloseAction->setVisible(bar.isFloating());
 }
 
 void CToolBar::OnFloatingChanged(bool bFloating) {

@@ -12,6 +12,7 @@
 
 class QToolBar;
 class QAction;
+class QImage;
 struct CBitmapImage;
 
 #ifndef TBBS_BUTTON
@@ -84,4 +85,12 @@ private:
   QWidget* m_pGrip = nullptr;             // its re-shaping corner
   int m_nGridColumns = 0;
   void ReflowGrid(int nColumns);
+
+  // The parts of RebuildButtons.
+  void ClearButtons(QToolBar& bar);
+  // Image nImage of the recoloured bitmap; null beyond its end.
+  QImage ButtonImage(const QImage& bitmap, int nImage) const;
+  void AddSeparator(QToolBar& bar, bool bGrid);
+  void AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGrid, bool bFlat);
+  void AddCloseAction(QToolBar& bar);
 };

@@ -17,8 +17,7 @@ HDC CDC::CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF 
 
 int CDC::SetMapMode(int nMapMode) {
   int nPrevious = 0;
-  if (m_hDC != m_hAttribDC) nPrevious = ::SetMapMode(m_hDC, nMapMode);
-  if (m_hAttribDC) nPrevious = ::SetMapMode(m_hAttribDC, nMapMode);
+  ForBothHandles([&](HDC hDC) { nPrevious = ::SetMapMode(hDC, nMapMode); });
   return nPrevious;
 }
 
@@ -26,8 +25,7 @@ int CDC::GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
   CSize previous;
-  if (m_hDC != m_hAttribDC) ::SetWindowExtEx(m_hDC, cx, cy, &previous);
-  if (m_hAttribDC) ::SetWindowExtEx(m_hAttribDC, cx, cy, &previous);
+  ForBothHandles([&](HDC hDC) { ::SetWindowExtEx(hDC, cx, cy, &previous); });
   return previous;
 }
 
@@ -35,8 +33,7 @@ CSize CDC::GetWindowExt() const { return m_hAttribDC ? m_hAttribDC->GetWindowExt
 
 CPoint CDC::SetWindowOrg(int x, int y) {
   CPoint previous;
-  if (m_hDC != m_hAttribDC) ::SetWindowOrgEx(m_hDC, x, y, &previous);
-  if (m_hAttribDC) ::SetWindowOrgEx(m_hAttribDC, x, y, &previous);
+  ForBothHandles([&](HDC hDC) { ::SetWindowOrgEx(hDC, x, y, &previous); });
   return previous;
 }
 
@@ -44,8 +41,7 @@ CPoint CDC::GetWindowOrg() const { return m_hAttribDC ? m_hAttribDC->GetWindowOr
 
 CSize CDC::SetViewportExt(int cx, int cy) {
   CSize previous;
-  if (m_hDC != m_hAttribDC) ::SetViewportExtEx(m_hDC, cx, cy, &previous);
-  if (m_hAttribDC) ::SetViewportExtEx(m_hAttribDC, cx, cy, &previous);
+  ForBothHandles([&](HDC hDC) { ::SetViewportExtEx(hDC, cx, cy, &previous); });
   return previous;
 }
 
@@ -53,8 +49,7 @@ CSize CDC::GetViewportExt() const { return m_hAttribDC ? m_hAttribDC->GetViewpor
 
 CPoint CDC::SetViewportOrg(int x, int y) {
   CPoint previous;
-  if (m_hDC != m_hAttribDC) ::SetViewportOrgEx(m_hDC, x, y, &previous);
-  if (m_hAttribDC) ::SetViewportOrgEx(m_hAttribDC, x, y, &previous);
+  ForBothHandles([&](HDC hDC) { ::SetViewportOrgEx(hDC, x, y, &previous); });
   return previous;
 }
 
@@ -66,8 +61,7 @@ void CDC::DPtoLP(POINT* pPoints, int nCount) const { ::DPtoLP(m_hAttribDC, pPoin
 
 CPoint CDC::MoveTo(int x, int y) {
   CPoint previous;
-  if (m_hDC != m_hAttribDC) ::MoveToEx(m_hDC, x, y, &previous);
-  if (m_hAttribDC) ::MoveToEx(m_hAttribDC, x, y, &previous);
+  ForBothHandles([&](HDC hDC) { ::MoveToEx(hDC, x, y, &previous); });
   return previous;
 }
 

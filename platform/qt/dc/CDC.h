@@ -67,5 +67,14 @@ protected:
   HDC CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor);
 
 private:
+  // A setter goes to the output handle, then to the attribute handle (once
+  // when they are one): the previous value it gives is the attribute
+  // handle's, which answers the queries.
+  template <typename Call>
+  void ForBothHandles(Call call) {
+    if (m_hDC != m_hAttribDC) call(m_hDC);
+    if (m_hAttribDC) call(m_hAttribDC);
+  }
+
   std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_ownedHandles;
 };

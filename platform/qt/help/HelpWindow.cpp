@@ -1,6 +1,7 @@
 #include "platform/qt/help/HelpWindow.h"
 
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ HelpWindow& HelpWindow::Shared() {
 
 HelpWindow::HelpWindow(const QUrl& book, QWidget* parent) : QWidget(parent, Qt::Window), m_book(book) {
   setAttribute(Qt::WA_QuitOnClose, false);
-  const QString appName = QString::fromUtf8(AfxGetAppName());
+  const QString appName = ToQString(AfxGetAppName());
   setWindowTitle(appName.isEmpty() ? tr("Help") : tr("%1 Help").arg(appName));
   resize(520, 600);
 

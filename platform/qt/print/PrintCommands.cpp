@@ -5,22 +5,22 @@
 #include <QWidget>
 
 #include "platform/core/MessageBox.h"
-#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/print/CPrintInfo.h"
-#include "platform/qt/windows/CView.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/print/PrinterSetting.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/CView.h"
 
 namespace orlix::qt {
 
 namespace {
 
-using Outcome = PrinterSetting::Outcome;
-
 QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr; }
 
-void Tell(const QString& message) { AfxMessageBox(message.toUtf8().constData(), MB_OK | MB_ICONEXCLAMATION); }
+void Tell(const QString& message) { AfxMessageBox(ToCString(message), MB_OK | MB_ICONEXCLAMATION); }
 
 }  // namespace
 
@@ -28,53 +28,45 @@ BOOL PreparePrinting(CView& view, CPrintInfo& info) {
   PrinterSetting& setting = PrinterSetting::Shared();
   if (info.m_bPreview) return TRUE;
   if (info.m_bDirect) {
-    const QString problem = setting.PrepareDirectJob(setting.CommandLinePrinter());
+    const PrintRequest* pRequest = PrintRequest::Current();
+    const QString problem = setting.PrepareDirectJob(pRequest != nullptr ? pRequest->DirectPrinter() : QString());
     if (!problem.isEmpty()) {
-      setting.SetLastOutcome(Outcome::Failed);
       Tell(problem);
       return FALSE;
     }
     return TRUE;
   }
-  if (!setting.RunPrintDialog(DialogParent(view))) {
-    setting.SetLastOutcome(Outcome::Cancelled);
-    return FALSE;
-  }
-  return TRUE;
+  return setting.RunPrintDialog(DialogParent(view)) ? TRUE : FALSE;
 }
 
-void FilePrint(CView& view, BOOL bDirect) {
+PrintOutcome FilePrint(CView& view, BOOL bDirect) {
   // Print from preview is the preview's Print: it leaves preview first.
   CFrameWnd* pFrame = view.GetParentFrame();
   if (PrintPreviewMode* pMode = pFrame != nullptr ? PrintPreviewMode::Of(*pFrame) : nullptr; pMode && !bDirect) {
     pMode->Print();
-    return;
+    return PrintOutcome::None;
   }
-  PrinterSetting& setting = PrinterSetting::Shared();
-  setting.SetLastOutcome(Outcome::None);
   CPrintInfo info;
   info.m_bDirect = bDirect;
-  if (!view.OnPreparePrinting(&info)) {
-    if (setting.LastOutcome() == Outcome::None) setting.SetLastOutcome(Outcome::Cancelled);
-    return;
-  }
+  // A direct job stops short only for want of its printer; otherwise the
+  // print dialog was cancelled.
+  if (!view.OnPreparePrinting(&info)) return bDirect ? PrintOutcome::Failed : PrintOutcome::Cancelled;
   // A window never shown has not laid out its view yet: the page is drawn
   // from the client area the view will have.
   if (QWidget* pWindow = view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr) {
     if (!pWindow->isVisible() && pWindow->layout() != nullptr) pWindow->layout()->activate();
   }
-  QPrinter& printer = setting.Printer();
+  QPrinter& printer = PrinterSetting::Shared().Printer();
   QString problem;
   if (!RunPrintJob(view, info, printer, &problem)) {
-    setting.SetLastOutcome(Outcome::Failed);
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
     QString message = QObject::tr("The page could not be printed on \"%1\".").arg(target);
     if (!problem.isEmpty()) message += QLatin1Char(' ') + problem;
     Tell(message);
-    return;
+    return PrintOutcome::Failed;
   }
-  setting.SetLastOutcome(Outcome::Printed);
+  return PrintOutcome::Printed;
 }
 
 void FilePrintPreview(CView& view) {

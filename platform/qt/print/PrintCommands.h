@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/qt/print/PrintRequest.h"
 
 class CPrintInfo;
 class CView;
@@ -12,14 +13,14 @@ class QWidget;
 namespace orlix::qt {
 
 // CView::DoPreparePrinting: no dialog for preview; for a direct job the
-// command line's printer or the setting's (a message and FALSE when there is
-// none); otherwise the print dialog, FALSE when it is cancelled.
+// printer of the request in force or the setting's (a message and FALSE when
+// there is none); otherwise the print dialog, FALSE when it is cancelled.
 BOOL PreparePrinting(CView& view, CPrintInfo& info);
 
-// CView::OnFilePrint: bDirect for Print Direct. Records how the job ended in
-// the printer setting. Print while the frame is in preview leaves preview and
-// prints from the view, as the preview's Print button does.
-void FilePrint(CView& view, BOOL bDirect);
+// CView::OnFilePrint: bDirect for Print Direct; gives how the job ended.
+// Print while the frame is in preview leaves preview and prints from the
+// view, as the preview's Print button does (None: nothing was printed yet).
+PrintOutcome FilePrint(CView& view, BOOL bDirect);
 
 // CView::OnFilePrintPreview: the view's frame goes into preview mode.
 void FilePrintPreview(CView& view);

@@ -4,10 +4,11 @@
 #include <QPrinter>
 
 #include "platform/core/CDocument.h"
-#include "platform/qt/print/CPrintInfo.h"
-#include "platform/qt/windows/CView.h"
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/print/CPrintInfo.h"
 #include "platform/qt/print/PrintServiceAnswer.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CView.h"
 
 namespace orlix::qt {
 
@@ -27,7 +28,7 @@ bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pPro
   // the file's name), as the title bar does.
   const CDocument* pDoc = view.GetDocument();
   const CString title = pDoc != nullptr && !pDoc->GetTitle().IsEmpty() ? pDoc->GetTitle() : CString(AfxGetAppName());
-  printer.setDocName(QString::fromUtf8(title.GetString()));
+  printer.setDocName(ToQString(title));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/print/PrinterSetting.h"
 
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/strings/QtStrings.h"
 
 #include <QPushButton>
 #include <QDialogButtonBox>
@@ -50,7 +51,7 @@ QPrinter& PrinterSetting::Printer() {
   if (!m_pPrinter) {
     m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_pPrinter->setFullPage(false);
-    m_pPrinter->setDocName(QString::fromUtf8(AfxGetAppName()));
+    m_pPrinter->setDocName(ToQString(AfxGetAppName()));
   }
   return *m_pPrinter;
 }

@@ -1,6 +1,5 @@
 // The application's one printer setting: Print Setup changes it, and Print,
-// Print Direct and Print Preview start from it. It also carries what the
-// command line asks of the next direct job and how the last job ended.
+// Print Direct and Print Preview start from it.
 #pragma once
 
 #include <functional>
@@ -17,8 +16,6 @@ class PrinterSetting {
 public:
   // Runs a dialog over the printer; true when the user accepted it.
   using DialogRunner = std::function<bool(QPrinter& printer, QWidget* pParent)>;
-
-  enum class Outcome { None, Printed, Cancelled, Failed };
 
   // The setting the whole program shares.
   static PrinterSetting& Shared();
@@ -50,20 +47,10 @@ public:
   bool HasDialogChoice() const { return m_bDialogChoice; }
   void ForgetDialogChoice() { m_bDialogChoice = false; }
 
-  // The printer the command line names for its direct job; empty for the
-  // default one.
-  void SetCommandLinePrinter(const QString& printerName) { m_commandLinePrinter = printerName; }
-  const QString& CommandLinePrinter() const { return m_commandLinePrinter; }
-
-  Outcome LastOutcome() const { return m_lastOutcome; }
-  void SetLastOutcome(Outcome outcome) { m_lastOutcome = outcome; }
-
 private:
   std::unique_ptr<QPrinter> m_pPrinter;
   DialogRunner m_runPrintDialog;
   DialogRunner m_runSetupDialog;
-  QString m_commandLinePrinter;
-  Outcome m_lastOutcome = Outcome::None;
   bool m_bDialogChoice = false;
 };
 

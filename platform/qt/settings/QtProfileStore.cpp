@@ -12,10 +12,14 @@
 #endif
 
 #include "platform/qt/settings/ProfileIniFormat.h"
+#include "platform/qt/strings/QtStrings.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
-  return QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
+  return ToQString(lpszSection) + QLatin1Char('/') + ToQString(lpszEntry);
 }
 
 // A value as the file keeps it: a text where the bytes are UTF-8, else the
@@ -30,7 +34,7 @@ QVariant StoredForm(const QByteArray& bytes) {
 std::optional<CString> FromStoredForm(const QVariant& value) {
   // Hand-edited files can hold lists ("a,b") or typed values: none of them
   // is a text this program wrote.
-  if (value.typeId() == QMetaType::QString) return CString(value.toString().toUtf8().toStdString());
+  if (value.typeId() == QMetaType::QString) return ToCString(value.toString());
   if (value.typeId() == QMetaType::QByteArray) return CString(value.toByteArray().toStdString());
   return std::nullopt;
 }
@@ -60,8 +64,8 @@ bool IsUnusableSettingsPath(const QString& path, off_t& nSize) {
 }  // namespace
 
 QtProfileStore::QtProfileStore(const CString& organisation, const CString& application) {
-  const QString org = QString::fromUtf8(organisation.GetString());
-  const QString app = QString::fromUtf8(application.GetString());
+  const QString org = ToQString(organisation);
+  const QString app = ToQString(application);
 #ifdef Q_OS_WIN
   if (org.isEmpty())
     m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, app);
@@ -127,7 +131,7 @@ void QtProfileStore::RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
 // The section's entries go at the next Flush unless written again before
 // it: a section rewritten with the same entries is no change.
 void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
-  const QString section = QString::fromUtf8(lpszSection);
+  const QString section = ToQString(lpszSection);
   const QString prefix = section + QLatin1Char('/');
   if (!m_settings) {
     for (auto it = m_memory.begin(); it != m_memory.end();)
@@ -148,4 +152,4 @@ BOOL QtProfileStore::Flush() {
   return m_settings->status() == QSettings::NoError;
 }
 
-CString QtProfileStore::GetFileName() const { return CString(m_fileName.toStdString()); }
+CString QtProfileStore::GetFileName() const { return ToCString(m_fileName); }

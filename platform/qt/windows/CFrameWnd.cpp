@@ -19,21 +19,24 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/resources/Resources.h"
+#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
-#include "platform/qt/windows/CMenu.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/windows/CView.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/input/FrameInput.h"
-#include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/MenuBarStyle.h"
-#include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/windows/ResourceIcons.h"
 #include "platform/qt/windows/WindowBridge.h"
+
+using orlix::qt::ToQString;
 
 namespace {
 
@@ -177,7 +180,7 @@ void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
 }
 
 QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
-  auto* pMenu = new QMenu(QString::fromUtf8(item.m_strText.GetString()), pParent);
+  auto* pMenu = new QMenu(ToQString(item.m_strText), pParent);
   pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
   ConnectPopup(pMenu, pFrame);
   BuildPopup(pMenu, item.m_items, pFrame);

@@ -7,8 +7,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/accessibility/MenuItemAccessible.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/MenuCommands.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 
@@ -127,7 +131,7 @@ QAction* CMenu::FindItem(UINT nIDOrPos, UINT nFlags) const {
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
   QAction* pAction = FindItem(nIDItem, nFlags);
-  rString = pAction ? CString(pAction->text().toStdString()) : CString();
+  rString = pAction ? ToCString(pAction->text()) : CString();
   return rString.GetLength();
 }
 
@@ -153,7 +157,7 @@ BOOL CMenu::AppendMenu(UINT nFlags, CMenu* pPopup, LPCTSTR lpszNewItem) {
   // The popup joins this menu's object tree, so commands find their frame.
   pQMenu->setParent(m_hMenu, pQMenu->windowFlags());
   pPopup->m_bOwnsMenu = FALSE;
-  pQMenu->setTitle(QString::fromUtf8(lpszNewItem ? lpszNewItem : ""));
+  pQMenu->setTitle(ToQString(lpszNewItem));
   QAction* pAction = pQMenu->menuAction();
   pAction->setEnabled((nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
   m_hMenu->addAction(pAction);
@@ -233,7 +237,7 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
 void CMenu::SetItemText(QAction* pAction, const CString& strText) {
   // The framework's '&' mnemonics are Qt's; the part after a tab is drawn by
   // QMenu as the key hint, with no Qt shortcut behind it.
-  pAction->setText(QString::fromUtf8(strText.GetString()));
+  pAction->setText(ToQString(strText));
 }
 
 UINT CMenu::GetItemID(const QAction* pAction) {

@@ -157,8 +157,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
 }
 
 void CView::OnFilePrint() {
-  // One handler for both: Print Direct goes without the print dialog.
-  orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
+  // One handler for both: Print Direct goes without the print dialog. The
+  // command's sender learns the outcome through its request, if it made one.
+  const orlix::qt::PrintOutcome outcome = orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
+  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
 }
 
 void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }

@@ -5,9 +5,13 @@
 #include <unordered_map>
 
 #include "platform/core/CCmdUI.h"
-#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/help/FrameHelp.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
+
+using orlix::qt::ToQString;
+using orlix::qt::ToCString;
 
 namespace {
 
@@ -92,7 +96,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     return FALSE;
   }
   Attach(pWidget);
-  if (cs.lpszName != nullptr) pWidget->setWindowTitle(QString::fromUtf8(cs.lpszName));
+  if (cs.lpszName != nullptr) pWidget->setWindowTitle(ToQString(cs.lpszName));
   if ((m_dwStyle & WS_CHILD) != 0 && cs.cx > 0 && cs.cy > 0) pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
   if ((m_dwStyle & WS_CHILD) != 0 && (m_dwStyle & WS_VISIBLE) == 0) pWidget->hide();
 
@@ -216,24 +220,24 @@ BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->isEnabl
 void CWnd::SetWindowText(LPCTSTR lpszString) {
   if (m_hWnd == nullptr) return;
   // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as text.
-  QString text = QString::fromUtf8(lpszString ? lpszString : "");
+  QString text = ToQString(lpszString);
   text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   m_hWnd->setWindowTitle(text);
 }
 
 void CWnd::SetAccessibleName(LPCTSTR lpszName) {
-  if (m_hWnd != nullptr) m_hWnd->setAccessibleName(QString::fromUtf8(lpszName ? lpszName : ""));
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleName(ToQString(lpszName));
 }
 
 void CWnd::SetAccessibleDescription(LPCTSTR lpszDescription) {
-  if (m_hWnd != nullptr) m_hWnd->setAccessibleDescription(QString::fromUtf8(lpszDescription ? lpszDescription : ""));
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleDescription(ToQString(lpszDescription));
 }
 
 void CWnd::GetWindowText(CString& rString) const { rString = GetWindowText(); }
 
 CString CWnd::GetWindowText() const {
   if (m_hWnd == nullptr) return CString();
-  return CString(m_hWnd->windowTitle().toStdString());
+  return ToCString(m_hWnd->windowTitle());
 }
 
 int CWnd::SetDlgCtrlID(int nID) {

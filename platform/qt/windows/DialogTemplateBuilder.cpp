@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+#include "platform/qt/strings/QtStrings.h"
+
 namespace orlix::qt {
 
 namespace {
@@ -45,8 +47,6 @@ constexpr DWORD kScrollBarVertical = 0x1;
 // The icon size a static icon control shows.
 constexpr int kIconSize = 32;
 
-QString ToQString(const CString& s) { return QString::fromStdString(s.str()); }
-
 // A static text's '&' marks the next character as its mnemonic; "&&" is one '&'.
 QString WithoutPrefixes(const QString& text) {
   QString out;
@@ -71,6 +71,64 @@ int MulDiv4(int value, int units, int divisor) {
 bool IsClass(const CDialogItemTemplate& item, WORD ordinal, const char* name) {
   if (item.m_class.m_bIsOrdinal) return item.m_class.m_nOrdinal == ordinal;
   return item.m_class.m_strName.CompareNoCase(name) == 0;
+}
+
+QWidget* MakeStaticText(DWORD style, const QString& text, QDialog& dialog) {
+  const DWORD kind = style & kStaticTypeMask;
+  auto* label = new QLabel(&dialog);
+  label->setTextFormat(Qt::PlainText);
+  label->setText((style & SS_NOPREFIX) ? text : WithoutPrefixes(text));
+  const Qt::Alignment horizontal = kind == SS_CENTER  ? Qt::AlignHCenter
+                                   : kind == SS_RIGHT ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
+  label->setAlignment(horizontal | Qt::AlignTop);
+  label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
+  label->setFocusPolicy(Qt::NoFocus);
+  return label;
+}
+
+QWidget* MakeButton(DWORD style, const QString& text, QDialog& dialog) {
+  switch (style & kButtonTypeMask) {
+    case kButtonCheckBox:
+    case kButtonAutoCheckBox:
+      return new QCheckBox(text, &dialog);
+    case kButton3State:
+    case kButtonAuto3State: {
+      auto* box = new QCheckBox(text, &dialog);
+      box->setTristate(true);
+      return box;
+    }
+    case kButtonRadio:
+    case kButtonAutoRadio:
+      return new QRadioButton(text, &dialog);
+    case kButtonGroupBox: {
+      auto* group = new QGroupBox(text, &dialog);
+      group->setFocusPolicy(Qt::NoFocus);
+      return group;
+    }
+    default: {
+      auto* button = new QPushButton(text, &dialog);
+      button->setDefault((style & kButtonTypeMask) == BS_DEFPUSHBUTTON);
+      button->setAutoDefault(true);
+      return button;
+    }
+  }
+}
+
+QWidget* MakeEdit(DWORD style, const QString& text, QDialog& dialog) {
+  if (style & kEditMultiline) return new QPlainTextEdit(text, &dialog);
+  return new QLineEdit(text, &dialog);
+}
+
+QWidget* MakeScrollBar(DWORD style, QDialog& dialog) {
+  return new QScrollBar((style & kScrollBarVertical) ? Qt::Vertical : Qt::Horizontal, &dialog);
+}
+
+// A class this layer does not know: it keeps its place.
+QWidget* MakeUnknownControl(QDialog& dialog) {
+  auto* widget = new QWidget(&dialog);
+  widget->setFocusPolicy(Qt::NoFocus);
+  return widget;
 }
 
 }  // namespace
@@ -152,80 +210,41 @@ QWidget* DialogTemplateBuilder::MakeControl(const CDialogItemTemplate& item, QDi
   const DWORD style = item.m_dwStyle;
   QRect place = MapDialogRect(item.m_x, item.m_y, item.m_cx, item.m_cy, m_units);
   QWidget* widget = nullptr;
-
-  if (IsClass(item, kDlgClassStatic, "Static")) {
-    const DWORD kind = style & kStaticTypeMask;
-    if (kind == SS_ICON) {
-      auto* label = new QLabel(&dialog);
-      const QPixmap icon = m_icons ? m_icons(item.m_title, QSize(kIconSize, kIconSize)) : QPixmap();
-      label->setPixmap(icon);
-      // An icon control takes the icon's size, whatever the template says.
-      if (!icon.isNull()) place.setSize(icon.deviceIndependentSize().toSize());
-      widget = label;
-    } else if (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT || kind == kStaticSimple ||
-               kind == kStaticLeftNoWordWrap) {
-      auto* label = new QLabel(&dialog);
-      label->setTextFormat(Qt::PlainText);
-      label->setText((style & SS_NOPREFIX) ? text : WithoutPrefixes(text));
-      const Qt::Alignment horizontal = kind == SS_CENTER  ? Qt::AlignHCenter
-                                       : kind == SS_RIGHT ? Qt::AlignRight
-                                                          : Qt::AlignLeft;
-      label->setAlignment(horizontal | Qt::AlignTop);
-      label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
-      label->setFocusPolicy(Qt::NoFocus);
-      widget = label;
-    } else {
-      auto* frame = new QFrame(&dialog);  // rectangles and frames
-      frame->setFrameShape(QFrame::Box);
-      widget = frame;
-    }
-  } else if (IsClass(item, kDlgClassButton, "Button")) {
-    switch (style & kButtonTypeMask) {
-      case kButtonCheckBox:
-      case kButtonAutoCheckBox:
-        widget = new QCheckBox(text, &dialog);
-        break;
-      case kButton3State:
-      case kButtonAuto3State: {
-        auto* box = new QCheckBox(text, &dialog);
-        box->setTristate(true);
-        widget = box;
-        break;
-      }
-      case kButtonRadio:
-      case kButtonAutoRadio:
-        widget = new QRadioButton(text, &dialog);
-        break;
-      case kButtonGroupBox:
-        widget = new QGroupBox(text, &dialog);
-        widget->setFocusPolicy(Qt::NoFocus);
-        break;
-      default: {
-        auto* button = new QPushButton(text, &dialog);
-        button->setDefault((style & kButtonTypeMask) == BS_DEFPUSHBUTTON);
-        button->setAutoDefault(true);
-        widget = button;
-        break;
-      }
-    }
-  } else if (IsClass(item, kDlgClassEdit, "Edit")) {
-    if (style & kEditMultiline) {
-      widget = new QPlainTextEdit(text, &dialog);
-    } else {
-      widget = new QLineEdit(text, &dialog);
-    }
-  } else if (IsClass(item, kDlgClassListBox, "ListBox")) {
+  if (IsClass(item, kDlgClassStatic, "Static"))
+    widget = MakeStatic(item, text, dialog, place);
+  else if (IsClass(item, kDlgClassButton, "Button"))
+    widget = MakeButton(style, text, dialog);
+  else if (IsClass(item, kDlgClassEdit, "Edit"))
+    widget = MakeEdit(style, text, dialog);
+  else if (IsClass(item, kDlgClassListBox, "ListBox"))
     widget = new QListWidget(&dialog);
-  } else if (IsClass(item, kDlgClassComboBox, "ComboBox")) {
+  else if (IsClass(item, kDlgClassComboBox, "ComboBox"))
     widget = new QComboBox(&dialog);
-  } else if (IsClass(item, kDlgClassScrollBar, "ScrollBar")) {
-    widget = new QScrollBar((style & kScrollBarVertical) ? Qt::Vertical : Qt::Horizontal, &dialog);
-  } else {
-    widget = new QWidget(&dialog);  // a class this layer does not know: keeps its place
-    widget->setFocusPolicy(Qt::NoFocus);
-  }
+  else if (IsClass(item, kDlgClassScrollBar, "ScrollBar"))
+    widget = MakeScrollBar(style, dialog);
+  else
+    widget = MakeUnknownControl(dialog);
   widget->setGeometry(place);
   return widget;
+}
+
+QWidget* DialogTemplateBuilder::MakeStatic(const CDialogItemTemplate& item, const QString& text, QDialog& dialog,
+                                           QRect& place) const {
+  const DWORD kind = item.m_dwStyle & kStaticTypeMask;
+  if (kind == SS_ICON) {
+    auto* label = new QLabel(&dialog);
+    const QPixmap icon = m_icons ? m_icons(item.m_title, QSize(kIconSize, kIconSize)) : QPixmap();
+    label->setPixmap(icon);
+    // An icon control takes the icon's size, whatever the template says.
+    if (!icon.isNull()) place.setSize(icon.deviceIndependentSize().toSize());
+    return label;
+  }
+  if (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT || kind == kStaticSimple ||
+      kind == kStaticLeftNoWordWrap)
+    return MakeStaticText(item.m_dwStyle, text, dialog);
+  auto* frame = new QFrame(&dialog);  // rectangles and frames
+  frame->setFrameShape(QFrame::Box);
+  return frame;
 }
 
 }  // namespace orlix::qt

@@ -17,6 +17,7 @@
 #include "platform/qt/windows/ResourceIcons.h"
 
 class QDialog;
+class QString;
 class QWidget;
 
 namespace orlix::qt {
@@ -56,6 +57,9 @@ public:
 
 private:
   QWidget* MakeControl(const CDialogItemTemplate& item, QDialog& dialog) const;
+  // A static control: an icon (which sets its own size in place), a text or
+  // a frame.
+  QWidget* MakeStatic(const CDialogItemTemplate& item, const QString& text, QDialog& dialog, QRect& place) const;
 
   const CDialogTemplate& m_template;
   IconProvider m_icons;

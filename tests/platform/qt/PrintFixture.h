@@ -25,6 +25,7 @@
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/dc/CDC.h"
 #include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
@@ -34,6 +35,8 @@
 
 using orlix::qt::HelpWindow;
 using orlix::qt::PrinterSetting;
+using orlix::qt::PrintOutcome;
+using orlix::qt::PrintRequest;
 
 // The three house outlines of a new scene, as the drawing routine issues
 // them (depths 20, 50 and 70, scale 10, eye at the origin).
@@ -132,7 +135,6 @@ protected:
     PrinterSetting& setting = PrinterSetting::Shared();
     setting.Printer().setOutputFileName(QString());
     setting.Printer().setPrinterName(QString());
-    setting.SetCommandLinePrinter(QString());
     setting.ForgetDialogChoice();
     setting.SetPrintDialogRunner([this](QPrinter& printer, QWidget*) {
       ++m_nDialogs;
@@ -155,6 +157,13 @@ protected:
   }
 
   void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+
+  // Sends a print command as the command line does, and gives its outcome.
+  PrintOutcome PrintCommand(UINT nID, const QString& directPrinter = QString()) {
+    PrintRequest request(directPrinter);
+    Command(nID);
+    return request.Outcome();
+  }
 
   // Opens the menu holding command nID from the menu bar, as a click on its
   // title does, and gives the item.

@@ -35,9 +35,9 @@ TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
     m_pView->draws.clear();
     m_pView->nBegin = m_pView->nEnd = m_nDialogs = 0;
     QFile::remove(QString::fromStdString(m_pdf));
-    Command(ID_FILE_PRINT);
+    const PrintOutcome outcome = PrintCommand(ID_FILE_PRINT);
     EXPECT_EQ(m_nDialogs, 1);
-    EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(m_pView->nBegin, 1);
     EXPECT_EQ(m_pView->nEnd, 1);
     ASSERT_EQ(m_pView->PrintedDraws(), 1);
@@ -83,12 +83,10 @@ TEST_F(PrintTest, TheSystemsPrintDialogPrintsToAFileOrIsCancelled) {
     });
   };
   answer(false);
-  Command(ID_FILE_PRINT);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Cancelled);
+  EXPECT_EQ(PrintCommand(ID_FILE_PRINT), PrintOutcome::Cancelled);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
   answer(true);
-  Command(ID_FILE_PRINT);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+  EXPECT_EQ(PrintCommand(ID_FILE_PRINT), PrintOutcome::Printed);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
   EXPECT_EQ(m_pView->PrintedDraws(), 1);
 }
@@ -97,9 +95,9 @@ TEST_F(PrintTest, CancelledDialogPrintsNothingAndChangesNothing) {
   m_bAcceptDialog = false;
   const CRect client = ClientRect();
   QWidget* pFocus = QApplication::focusWidget();
-  Command(ID_FILE_PRINT);
+  const PrintOutcome outcome = PrintCommand(ID_FILE_PRINT);
   EXPECT_EQ(m_nDialogs, 1);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Cancelled);
+  EXPECT_EQ(outcome, PrintOutcome::Cancelled);
   EXPECT_EQ(m_pView->nBegin, 0);
   EXPECT_EQ(m_pView->PrintedDraws(), 0);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
@@ -128,9 +126,9 @@ TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheChoiceOfAnAcceptedDialog) {
     QFile::remove(QString::fromStdString(m_pdf));
     m_nDialogs = 0;
     m_pView->draws.clear();
-    Command(ID_FILE_PRINT_DIRECT);
+    const PrintOutcome outcome = PrintCommand(ID_FILE_PRINT_DIRECT);
     EXPECT_EQ(m_nDialogs, 0);
-    EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(m_pView->PrintedDraws(), 1);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
     EXPECT_EQ(CCmdTarget::GetCurrentCommandID(), 0u);
@@ -139,15 +137,15 @@ TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheChoiceOfAnAcceptedDialog) {
 
 TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
   RecordingMessageBox boxes;
-  PrinterSetting::Shared().SetCommandLinePrinter("Orlix No Such Printer");
-  Command(ID_FILE_PRINT_DIRECT);
+  const PrintOutcome outcome = PrintCommand(ID_FILE_PRINT_DIRECT, "Orlix No Such Printer");
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_NE(boxes.boxes[0].text.str().find("Orlix No Such Printer"), std::string::npos);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Failed);
+  EXPECT_EQ(outcome, PrintOutcome::Failed);
   EXPECT_EQ(m_pView->nBegin, 0);
   EXPECT_EQ(m_nDialogs, 0);
 
-  PrinterSetting::Shared().SetCommandLinePrinter(QString());
+  // The request's printer ended with its command: the next direct job looks
+  // for the default printer.
   ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull())
       << "the test process should see no print service, but CUPS_SERVER=" << qgetenv("CUPS_SERVER").toStdString()
       << " has a default printer";
@@ -164,10 +162,10 @@ TEST_F(PrintTest, PrintDirectWithoutItsPrinterSaysSoAndPrintsNothing) {
   QPrinter& printer = PrinterSetting::Shared().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(m_pdf));
-  Command(ID_FILE_PRINT_DIRECT);
+  const PrintOutcome withoutChoice = PrintCommand(ID_FILE_PRINT_DIRECT);
   ASSERT_EQ(boxes.boxes.size(), 3u);
   EXPECT_NE(boxes.boxes[2].text.str().find("No default printer"), std::string::npos);
-  EXPECT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Failed);
+  EXPECT_EQ(withoutChoice, PrintOutcome::Failed);
   EXPECT_EQ(m_pView->nBegin, 0);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
 }
@@ -225,8 +223,8 @@ TEST_F(PrintTest, TheJobAndThePdfTitleAreTheDocumentsTitle) {
     else
       m_pDoc->SetTitle("Untitled");
     QFile::remove(QString::fromStdString(m_pdf));
-    Command(ID_FILE_PRINT);
-    ASSERT_EQ(PrinterSetting::Shared().LastOutcome(), PrinterSetting::Outcome::Printed);
+    const PrintOutcome outcome = PrintCommand(ID_FILE_PRINT);
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(PrinterSetting::Shared().Printer().docName(), QString::fromUtf8(c.title));
     QProcess info;
     info.start(pdfinfo, {QString::fromStdString(m_pdf)});
