@@ -25,13 +25,11 @@
 #include "platform/qt/CToolBar.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWinApp.h"
-#include "platform/qt/ContextHelpMode.h"
-#include "platform/qt/FrameHelp.h"
 #include "platform/qt/FrameInput.h"
+#include "platform/qt/FrameMode.h"
 #include "platform/qt/LockKeys.h"
 #include "platform/qt/MenuBarStyle.h"
 #include "platform/qt/MenuCommands.h"
-#include "platform/qt/PrintPreviewMode.h"
 #include "platform/qt/ResourceIcons.h"
 #include "platform/qt/WindowBridge.h"
 
@@ -224,12 +222,15 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
   ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
   ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+  ON_WM_SYSKEYDOWN()
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
   orlix::qt::UnregisterFrame(this);
+  // Modes that go with the window below must not be asked anything.
+  m_modes.clear();
   // When the frame's widget goes first, its views' widgets are deleted after
   // this object: they must not reach back to it.
   for (CView* pView : m_views) pView->m_pParentWnd = nullptr;
@@ -500,8 +501,8 @@ void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
   auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
   if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
-  // Print preview hides the status bar; its own line shows the message.
-  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString::fromUtf8(lpszText));
+  const CString strText(lpszText);
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
@@ -521,19 +522,21 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 
 void CFrameWnd::ShowIdleMessage() {
   m_nIDTracking = 0;
-  // While context help waits for its click, its prompt is the idle text.
-  if (orlix::qt::ContextHelpMode::AnyActive()) {
-    SetMessageText(AFX_IDS_HELPMODEMESSAGE);
-    return;
+  // A mode's own idle text (context help's prompt) goes in its place.
+  for (auto it = m_modes.rbegin(); it != m_modes.rend(); ++it) {
+    if (const UINT nID = (*it)->GetIdleMessageID()) {
+      SetMessageText(nID);
+      return;
+    }
   }
   SetMessageText(AFX_IDS_IDLEMESSAGE);
-  // Print preview's idle text is its own (the page).
-  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString());
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
 }
 
 void CFrameWnd::OnMenuSelect(UINT nID) {
-  // Context help's prompt stays until its click, whatever is highlighted.
-  if (orlix::qt::ContextHelpMode::AnyActive()) return;
+  for (const orlix::qt::FrameMode* pMode : m_modes) {
+    if (pMode->KeepsMessage()) return;
+  }
   CString strPrompt;
   if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
   if (strPrompt.IsEmpty()) {
@@ -606,9 +609,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
   CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-  // Print preview hides the bars for its own toolbar and puts them back as
-  // they were when it closes; until then they stay hidden.
-  if (pBar == nullptr || orlix::qt::PrintPreviewMode::Of(*this) != nullptr) {
+  // A mode that hides the bars (print preview) puts them back as they were
+  // when it ends; until then they stay hidden.
+  const bool bAllowed = std::all_of(m_modes.begin(), m_modes.end(), [](auto* pMode) { return pMode->AllowsBars(); });
+  if (pBar == nullptr || !bAllowed) {
     pCmdUI->Enable(FALSE);
     return;
   }
@@ -645,18 +649,26 @@ const CAccelEntry* CFrameWnd::FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL b
   return nullptr;
 }
 
+BOOL CFrameWnd::PreTranslateKey(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) {
+    if (pMode->OnKeyDown(nVirtKey, bShift, bCtrl, bAlt)) return TRUE;
+  }
+  return TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt);
+}
+
 BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
   const CAccelEntry* pEntry = FindAccelerator(nVirtKey, bShift, bCtrl, bAlt);
   if (pEntry == nullptr) return FALSE;
-  // The key is the accelerator's whether or not its command is enabled now.
-  CCmdUI state;
-  state.m_nID = pEntry->m_nCmd;
-  state.DoUpdate(this, TRUE);
-  if (state.m_bEnabled) SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
+  // A mode that takes clicks (context help) ends before the command runs.
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnCommandKey();
+  // The key is the accelerator's whether or not its command is enabled now;
+  // the command's own check decides whether it runs.
+  SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
   return TRUE;
 }
 
-void CFrameWnd::OnSysKeyDown(UINT nChar) {
+void CFrameWnd::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+  Default();
   if (nChar != VK_F10 || m_pMenu == nullptr) return;
   auto* pBar = qobject_cast<QMenuBar*>(m_pMenu->m_hMenu);
   if (pBar != nullptr && !pBar->actions().isEmpty()) pBar->setActiveAction(pBar->actions().front());
@@ -672,6 +684,10 @@ void CFrameWnd::OnClose() {
   m_hWnd->deleteLater();
 }
 
-void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
+void CFrameWnd::AddMode(orlix::qt::FrameMode* pMode) {
+  if (pMode != nullptr && std::find(m_modes.begin(), m_modes.end(), pMode) == m_modes.end()) m_modes.push_back(pMode);
+}
 
-void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }
+void CFrameWnd::RemoveMode(orlix::qt::FrameMode* pMode) {
+  m_modes.erase(std::remove(m_modes.begin(), m_modes.end(), pMode), m_modes.end());
+}

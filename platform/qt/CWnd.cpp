@@ -6,7 +6,6 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/qt/CFrameWnd.h"
-#include "platform/qt/FrameHelp.h"
 #include "platform/qt/WindowBridge.h"
 
 namespace {
@@ -325,5 +324,3 @@ int CWnd::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) { return static_cast<int>(
 void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
 
 void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }
-
-void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }

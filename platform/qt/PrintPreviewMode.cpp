@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -25,8 +24,6 @@ namespace orlix::qt {
 
 namespace {
 
-constexpr const char* kPreviewName = "orlixPrintPreview";
-
 QAction* AddButton(QToolBar* pBar, const char* name, const QString& text, UINT nTopic) {
   QAction* pAction = pBar->addAction(text);
   pAction->setObjectName(QString::fromLatin1(name));
@@ -37,10 +34,10 @@ QAction* AddButton(QToolBar* pBar, const char* name, const QString& text, UINT n
 }  // namespace
 
 PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) {
-  QMainWindow* pWindow = frame.GetMainWindow();
-  if (pWindow == nullptr) return nullptr;
-  auto* pMode = pWindow->findChild<PrintPreviewMode*>(QString::fromLatin1(kPreviewName));
-  return pMode != nullptr && !pMode->m_bClosed ? pMode : nullptr;
+  for (FrameMode* pMode : frame.GetModes()) {
+    if (auto* pPreview = dynamic_cast<PrintPreviewMode*>(pMode)) return pPreview;
+  }
+  return nullptr;
 }
 
 PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
@@ -50,10 +47,29 @@ PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
 
 PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
     : QWidget(nullptr), m_frame(frame), m_view(view), m_pViewWidget(view.m_hWnd) {
-  setObjectName(QString::fromLatin1(kPreviewName));
-  QMainWindow* pWindow = frame.GetMainWindow();
+  setProperty(kHelpTopicProperty, ID_FILE_PRINT_PREVIEW);
   m_pFocus = QApplication::focusWidget();
+  MakeToolBar();
+  m_pPreview = new QPrintPreviewWidget(&PrinterSetting::Shared().Printer(), this);
+  m_pPreview->setZoomMode(QPrintPreviewWidget::FitInView);
+  m_pPrompt = new QLabel(this);
+  m_pPrompt->setMargin(2);
 
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->setContentsMargins(0, 0, 0, 0);
+  pLayout->setSpacing(0);
+  pLayout->addWidget(m_pToolBar);
+  pLayout->addWidget(m_pPreview, 1);
+  pLayout->addWidget(m_pPrompt);
+
+  ConnectActions();
+  TakeOverFrame();
+  m_pPreview->setFocus();
+  m_pPreview->updatePreview();
+  UpdateButtons();
+}
+
+void PrintPreviewMode::MakeToolBar() {
   m_pToolBar = new QToolBar(this);
   m_pToolBar->setMovable(false);
   m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -70,19 +86,9 @@ PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
     pClose->setStatusTip(QString::fromUtf8(strPrompt.GetString()));
     pClose->setToolTip(QString::fromUtf8(strTip.GetString()));
   }
+}
 
-  m_pPreview = new QPrintPreviewWidget(&PrinterSetting::Shared().Printer(), this);
-  m_pPreview->setZoomMode(QPrintPreviewWidget::FitInView);
-  m_pPrompt = new QLabel(this);
-  m_pPrompt->setMargin(2);
-
-  auto* pLayout = new QVBoxLayout(this);
-  pLayout->setContentsMargins(0, 0, 0, 0);
-  pLayout->setSpacing(0);
-  pLayout->addWidget(m_pToolBar);
-  pLayout->addWidget(m_pPreview, 1);
-  pLayout->addWidget(m_pPrompt);
-
+void PrintPreviewMode::ConnectActions() {
   connect(m_pPreview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewMode::PaintPages);
   connect(m_pPreview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewMode::UpdateButtons);
   connect(Action("print"), &QAction::triggered, this, &PrintPreviewMode::Print);
@@ -101,27 +107,26 @@ PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
   });
   connect(Action("zoomIn"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomIn(); });
   connect(Action("zoomOut"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomOut(); });
-  connect(pClose, &QAction::triggered, this, &PrintPreviewMode::Close);
-  auto* pEsc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-  connect(pEsc, &QShortcut::activated, this, &PrintPreviewMode::Close);
+  connect(Action("close"), &QAction::triggered, this, &PrintPreviewMode::Close);
+}
 
+void PrintPreviewMode::TakeOverFrame() {
   // The view leaves the frame's layout but keeps its window and its size:
   // the page is drawn from the view's client area as it was.
-  for (CControlBar* pBar : frame.GetControlBars()) {
+  for (CControlBar* pBar : m_frame.GetControlBars()) {
     if (pBar->m_hWnd != nullptr && pBar->m_hWnd->isVisible()) {
       m_hiddenBars.emplace_back(pBar->m_hWnd);
       pBar->m_hWnd->hide();
     }
   }
+  QMainWindow* pWindow = m_frame.GetMainWindow();
   const QRect viewGeometry = m_pViewWidget->geometry();
   pWindow->takeCentralWidget();
   m_pViewWidget->setParent(pWindow);
   m_pViewWidget->setGeometry(viewGeometry);
   m_pViewWidget->hide();
   pWindow->setCentralWidget(this);
-  m_pPreview->setFocus();
-  m_pPreview->updatePreview();
-  UpdateButtons();
+  m_frame.AddMode(this);
 }
 
 PrintPreviewMode::~PrintPreviewMode() = default;
@@ -149,6 +154,20 @@ void PrintPreviewMode::UpdateButtons() {
   m_idlePrompt = tr("Page %1").arg(nPage);
   ShowPrompt(QString());
 }
+
+void PrintPreviewMode::OnMessageText(const CString& text) { SetMessage(QString::fromUtf8(text.GetString())); }
+
+bool PrintPreviewMode::OnKeyDown(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  if (nVirtKey != VK_ESCAPE || bShift || bCtrl || bAlt) return false;
+  // Esc is the preview's while the focus is in it; the menu bar's keyboard
+  // mode, say, takes its own.
+  const QWidget* pFocus = QApplication::focusWidget();
+  if (pFocus == nullptr || (pFocus != this && !isAncestorOf(pFocus))) return false;
+  Close();
+  return true;
+}
+
+UINT PrintPreviewMode::GetHelpTopic() const { return ID_FILE_PRINT_PREVIEW; }
 
 void PrintPreviewMode::SetMessage(const QString& message) {
   m_message = message;
@@ -193,6 +212,7 @@ void PrintPreviewMode::Restore() {
 void PrintPreviewMode::Close() {
   if (m_bClosed) return;
   m_bClosed = true;
+  m_frame.RemoveMode(this);
   Restore();
   deleteLater();
 }

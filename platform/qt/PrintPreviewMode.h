@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "platform/qt/FrameMode.h"
 
 class CFrameWnd;
 class CView;
@@ -21,12 +22,14 @@ class QToolBar;
 
 namespace orlix::qt {
 
-class PrintPreviewMode : public QWidget {
+// One of its frame's modes from Begin to Close: the message line is its
+// own, the bars stay hidden, Esc closes it and F1 shows the preview's topic.
+class PrintPreviewMode : public QWidget, public FrameMode {
   Q_OBJECT
 
 public:
   // The help topic a preview button stands for, kept on its action.
-  static constexpr const char* kHelpTopicProperty = "orlixHelpTopic";
+  static constexpr const char* kHelpTopicProperty = orlix::qt::kHelpTopicProperty;
 
   // Puts the frame into preview of the view; null when the frame has no
   // window or is in preview already.
@@ -51,11 +54,21 @@ public:
   void SetMessage(const QString& message);
   int PageCount() const;
 
+  // As one of the frame's modes.
+  void OnMessageText(const CString& text) override;
+  void OnIdleMessage() override { SetMessage(QString()); }
+  bool AllowsBars() const override { return false; }
+  bool OnKeyDown(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) override;
+  UINT GetHelpTopic() const override;
+
 protected:
   bool event(QEvent* pEvent) override;
 
 private:
   PrintPreviewMode(CFrameWnd& frame, CView& view);
+  void MakeToolBar();
+  void ConnectActions();
+  void TakeOverFrame();
   void PaintPages(QPrinter* pPrinter);
   void UpdateButtons();
   void ShowPrompt(const QString& tip);
