@@ -9,7 +9,6 @@
 #include "platform/qt/AccessibleRole.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CFrameWnd.h"
-#include "platform/qt/PrintCommands.h"
 #include "platform/qt/WindowBridge.h"
 
 namespace {
@@ -151,17 +150,6 @@ void CView::OnPrepareDC(CDC* /*pDC*/, CPrintInfo* pInfo) {
   // Without a page count a job has one page.
   if (pInfo != nullptr && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
-
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
-}
-
-void CView::OnFilePrint() {
-  // One handler for both: Print Direct goes without the print dialog.
-  orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
-}
-
-void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }
 
 BOOL CView::OnNextPrevPane(UINT /*nID*/) { return TRUE; }
 

@@ -86,3 +86,14 @@ void FilePrintPreview(CView& view) {
 void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
 
 }  // namespace orlix::qt
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
+}
+
+void CView::OnFilePrint() {
+  // One handler for both: Print Direct goes without the print dialog.
+  orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
+}
+
+void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }
