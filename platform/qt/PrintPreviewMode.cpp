@@ -22,17 +22,6 @@
 
 namespace orlix::qt {
 
-namespace {
-
-QAction* AddButton(QToolBar* pBar, const char* name, const QString& text, UINT nTopic) {
-  QAction* pAction = pBar->addAction(text);
-  pAction->setObjectName(QString::fromLatin1(name));
-  pAction->setProperty(PrintPreviewMode::kHelpTopicProperty, nTopic);
-  return pAction;
-}
-
-}  // namespace
-
 PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) {
   for (FrameMode* pMode : frame.GetModes()) {
     if (auto* pPreview = dynamic_cast<PrintPreviewMode*>(pMode)) return pPreview;
@@ -73,13 +62,13 @@ void PrintPreviewMode::MakeToolBar() {
   m_pToolBar = new QToolBar(this);
   m_pToolBar->setMovable(false);
   m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  AddButton(m_pToolBar, "print", tr("&Print..."), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "next", tr("&Next Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "prev", tr("Pre&v Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "pages", tr("&Two Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "zoomIn", tr("Zoom &In"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "zoomOut", tr("Zoom &Out"), ID_FILE_PRINT_PREVIEW);
-  QAction* pClose = AddButton(m_pToolBar, "close", tr("&Close"), AFX_IDS_PREVIEW_CLOSE);
+  AddButton("print", tr("&Print..."), ID_FILE_PRINT_PREVIEW);
+  AddButton("next", tr("&Next Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("prev", tr("Pre&v Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("pages", tr("&Two Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("zoomIn", tr("Zoom &In"), ID_FILE_PRINT_PREVIEW);
+  AddButton("zoomOut", tr("Zoom &Out"), ID_FILE_PRINT_PREVIEW);
+  QAction* pClose = AddButton("close", tr("&Close"), AFX_IDS_PREVIEW_CLOSE);
   CString strPrompt;
   CString strTip;
   if (AfxLoadPrompt(AFX_IDS_PREVIEW_CLOSE, strPrompt, strTip)) {
@@ -131,8 +120,19 @@ void PrintPreviewMode::TakeOverFrame() {
 
 PrintPreviewMode::~PrintPreviewMode() = default;
 
+QAction* PrintPreviewMode::AddButton(const char* name, const QString& text, UINT nTopic) {
+  QAction* pAction = m_pToolBar->addAction(text);
+  pAction->setObjectName(QString::fromLatin1(name));
+  pAction->setProperty(kHelpTopicProperty, nTopic);
+  m_buttons.emplace_back(name, pAction);
+  return pAction;
+}
+
 QAction* PrintPreviewMode::Action(const char* name) const {
-  return m_pToolBar->findChild<QAction*>(QString::fromLatin1(name));
+  for (const auto& [buttonName, pAction] : m_buttons) {
+    if (buttonName == name) return pAction;
+  }
+  return nullptr;
 }
 
 QString PrintPreviewMode::Prompt() const { return m_pPrompt->text(); }

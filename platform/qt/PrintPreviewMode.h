@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -46,6 +48,8 @@ public:
 
   QPrintPreviewWidget* Preview() const { return m_pPreview; }
   QToolBar* ToolBar() const { return m_pToolBar; }
+  // A tool-bar button by its name ("print", "next", "prev", "pages",
+  // "zoomIn", "zoomOut", "close"), or null.
   QAction* Action(const char* name) const;
   QString Prompt() const;
   // The frame's message for the prompt line while the preview hides the
@@ -67,6 +71,7 @@ protected:
 private:
   PrintPreviewMode(CFrameWnd& frame, CView& view);
   void MakeToolBar();
+  QAction* AddButton(const char* name, const QString& text, UINT nTopic);
   void ConnectActions();
   void TakeOverFrame();
   void PaintPages(QPrinter* pPrinter);
@@ -80,6 +85,7 @@ private:
   QPointer<QWidget> m_pFocus;
   std::vector<QPointer<QWidget>> m_hiddenBars;
   QToolBar* m_pToolBar = nullptr;
+  std::vector<std::pair<std::string, QAction*>> m_buttons;
   QPrintPreviewWidget* m_pPreview = nullptr;
   QLabel* m_pPrompt = nullptr;
   QString m_idlePrompt;
