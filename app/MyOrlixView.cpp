@@ -3,7 +3,7 @@
 #include "app/ViewDrawSurface.h"
 #include "render/DrawScene.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/CDC.h"
+#include "platform/qt/dc/CDC.h"
 #include "render/Navigation.h"
 #include "render/PictureDescription.h"
 #include "res/resource.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/app/CWinApp.h"
 #include "tests/support/IsolatedProcess.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingMessageBox.h"

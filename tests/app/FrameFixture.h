@@ -16,11 +16,11 @@
 
 #include "app/MainFrm.h"
 #include "app/MyOrlixView.h"
-#include "platform/qt/CMenu.h"
-#include "platform/qt/CSingleDocTemplate.h"
-#include "platform/qt/CStatusBar.h"
-#include "platform/qt/CToolBar.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/app/CSingleDocTemplate.h"
+#include "platform/qt/bars/CStatusBar.h"
+#include "platform/qt/bars/CToolBar.h"
+#include "platform/qt/app/CWinApp.h"
 #include "res/resource.h"
 #include "scene/MyOrlixDoc.h"
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/qt/CDC.h"
+#include "platform/qt/dc/CDC.h"
 #include "tests/app/FrameFixture.h"
 
 namespace {

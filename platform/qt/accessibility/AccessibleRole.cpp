@@ -1,0 +1,46 @@
+#include "platform/qt/accessibility/AccessibleRole.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+const char* const kRoleProperty = "orlixAccessibleRole";
+
+// A widget with a chosen role; a label goes on being named by its text.
+class RoleAccessible : public QAccessibleWidget {
+public:
+  RoleAccessible(QWidget* pWidget, QAccessible::Role role) : QAccessibleWidget(pWidget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (auto* pLabel = qobject_cast<QLabel*>(widget())) return pLabel->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* CreateRoleAccessible(const QString& /*className*/, QObject* pObject) {
+  auto* pWidget = qobject_cast<QWidget*>(pObject);
+  if (pWidget == nullptr) return nullptr;
+  QVariant role = pWidget->property(kRoleProperty);
+  if (!role.isValid()) return nullptr;
+  return new RoleAccessible(pWidget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+namespace orlix::qt {
+
+void SetAccessibleRole(QWidget* pWidget, QAccessible::Role role) {
+  static const bool bInstalled = [] {
+    QAccessible::installFactory(CreateRoleAccessible);
+    return true;
+  }();
+  (void)bInstalled;
+  pWidget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+}  // namespace orlix::qt

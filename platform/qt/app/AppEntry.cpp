@@ -1,0 +1,163 @@
+// The program's entry point: finds the one application object, makes the Qt
+// application, runs InitInstance, the event loop and ExitInstance. Where a
+// Wayland compositor is named it starts on Qt's Wayland plugin, with X as the
+// fallback. Without a display it says so in one line and ends with a failure
+// status instead of letting Qt abort. --help and --version are answered
+// before any of that: they need no display and touch no settings. SIGTERM,
+// SIGINT and SIGHUP end the run through that same exit.
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/CCommandLineInfo.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/app/DisplayChoice.h"
+#include "platform/qt/app/EndSignals.h"
+#include "platform/qt/app/QtArguments.h"
+#include "platform/qt/windows/QtMessageBox.h"
+#include "platform/qt/app/WaylandNotices.h"
+
+namespace {
+
+using orlix::qt::QtArgument;
+
+std::string g_programName = "orlix";
+
+std::string Environment(const char* pszName) {
+  const char* pszValue = std::getenv(pszName);
+  return pszValue ? pszValue : "";
+}
+
+orlix::qt::DisplayRequest g_request;
+
+// While QApplication is made, Qt's complaints are held back: if it cannot
+// start, one line says why and the program ends with status 1 instead of
+// aborting; if it starts, they are passed on as they were.
+struct HeldMessage {
+  QtMsgType type;
+  QString message;
+  bool bFromWayland;  // the Wayland plugin's own complaint
+};
+std::vector<HeldMessage> g_heldMessages;
+QtMessageHandler g_previousHandler = nullptr;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    const bool bFromWayland =
+        (context.category != nullptr && std::strncmp(context.category, "qt.qpa.wayland", 14) == 0) ||
+        message.contains(QLatin1String("wl_display"));
+    g_heldMessages.push_back({type, message, bFromWayland});
+    return;
+  }
+  QString reason;
+  const std::string tried = orlix::qt::DisplaysTried(g_request);
+  if (!tried.empty()) reason = QStringLiteral("tried %1.").arg(QString::fromStdString(tried));
+  for (const auto& held : g_heldMessages)
+    if (reason.isEmpty() && held.message.contains(QLatin1String("display"), Qt::CaseInsensitive)) reason = held.message;
+  if (reason.isEmpty()) reason = message.section(QLatin1Char('\n'), 0, 0);
+  std::fprintf(stderr, "%s: cannot open a display: %s\n", g_programName.c_str(), reason.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// Once started: everything goes on to Qt's handler but the Wayland plugin's
+// notices that the compositor places and activates windows itself.
+void PassOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (orlix::qt::IsWaylandPlacementNotice(QGuiApplication::platformName(), message)) return;
+  if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
+void ReleaseStartupMessages() {
+  qInstallMessageHandler(PassOnMessage);
+  // Where no compositor answered and X took over, that is the fallback
+  // working, not something for the user to read.
+  const bool bOnWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  for (const auto& held : g_heldMessages) {
+    if (held.bFromWayland && !bOnWayland) continue;
+    QByteArray text = held.message.toLocal8Bit();
+    if (held.type == QtWarningMsg || held.type == QtCriticalMsg) qWarning("%s", text.constData());
+  }
+  g_heldMessages.clear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0')
+    g_programName = std::filesystem::path(argv[0]).filename().string();
+
+  CWinApp* pApp = AfxGetApp();
+  if (pApp == nullptr) {
+    std::fprintf(stderr, "%s: the program has no application object.\n", g_programName.c_str());
+    return 1;
+  }
+  if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
+    pApp->SetCommandLine(argc, argv);
+    pApp->InitApplicationName();
+    const CString text = request == CCommandLineInfo::InfoUsage ? pApp->GetUsageText() : pApp->GetVersionText();
+    // A failed write (a full disk, a closed pipe) is a failure, as with any tool.
+    const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
+    return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
+  }
+  g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
+  if (!orlix::qt::DisplayNamed(g_request)) {
+    std::fprintf(stderr,
+                 "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
+                 "(start it in a desktop session).\n",
+                 g_programName.c_str());
+    return 1;
+  }
+  // Qt is handed the plugins chosen here, so that a Wayland session gets
+  // the Wayland plugin and X is only the fallback.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string platforms = orlix::qt::DefaultPlatforms(g_request);
+  std::string platformSwitch = "-platform";
+  if (!platforms.empty())
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {platformSwitch.data(), platforms.data()});
+  int nArguments = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+
+  int nExitCode = 0;
+  int nEndSignal = 0;
+  {
+    g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
+    QApplication application(nArguments, arguments.data());
+    ReleaseStartupMessages();
+    orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
+    // Which plugin Qt settled on, for tests and bug reports.
+    if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {
+      std::printf("%s: window system %s\n", g_programName.c_str(), qPrintable(QGuiApplication::platformName()));
+      std::fflush(stdout);
+    }
+
+    pApp->SetCommandLine(nArguments, arguments.data());
+    pApp->InitApplicationName();
+    // The X window class and the Wayland app id tie the windows to the
+    // desktop entry (its StartupWMClass and its name).
+    QCoreApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
+    if (pApp->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_pszAppID));
+    CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
+    CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
+
+    if (pApp->InitInstance())
+      nExitCode = pApp->Run();
+    else
+      nExitCode = pApp->ExitInstance();
+
+    // Windows and documents go while Qt is still there.
+    pApp->CloseAllDocuments(TRUE);
+    AfxSetMessageBoxPresenter(pPreviousPresenter);
+    nEndSignal = endSignals.received();
+  }
+  orlix::qt::EndSignals::EndByInterruptIfReceived(nEndSignal);
+  return nExitCode;
+}

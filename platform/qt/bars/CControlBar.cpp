@@ -1,0 +1,60 @@
+#include "platform/qt/bars/CControlBar.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <QToolBar>
+#include <QWidget>
+
+#include "platform/qt/windows/CFrameWnd.h"
+
+namespace {
+constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
+}
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+END_MESSAGE_MAP()
+
+CControlBar::~CControlBar() {
+  if (m_pDockSite != nullptr) m_pDockSite->RemoveControlBar(this);
+}
+
+BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle) {
+  if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
+  m_dwBarStyle = dwStyle & kBarStyleBits;
+  if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
+  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
+                      nID)) {
+    m_pDockSite = nullptr;
+    return FALSE;
+  }
+  if (m_pDockSite != nullptr) {
+    const QString title = QString::fromUtf8(lpszDefaultTitle);
+    int nSameTitle = 0;
+    for (CControlBar* pBar : m_pDockSite->GetControlBars())
+      if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;
+    if (m_hWnd->windowTitle().isEmpty())
+      m_hWnd->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+    m_pDockSite->AddControlBar(this);
+  }
+  return TRUE;
+}
+
+void CControlBar::ShowBarsMenu(const QPoint& globalPos) {
+  if (m_pDockSite == nullptr || m_hWnd == nullptr) return;
+  QMenu* pMenu = m_pDockSite->CreateControlBarMenu(m_hWnd);
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  pMenu->popup(globalPos);
+}
+
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+
+BOOL CControlBar::IsFloating() const {
+  auto* pToolBar = qobject_cast<QToolBar*>(m_hWnd);
+  return pToolBar != nullptr && pToolBar->isFloating();
+}
+
+BOOL CControlBar::IsVisible() const { return m_hWnd != nullptr && !m_hWnd->isHidden(); }

@@ -1,0 +1,47 @@
+// A bar docked at an edge of its frame or floating: the base of toolbars and
+// status bars. Its style word holds the CBRS_* flags it was made with.
+#pragma once
+
+#include "platform/qt/windows/CWnd.h"
+
+class CFrameWnd;
+class CCmdUI;
+class QPoint;
+
+class CControlBar : public CWnd {
+  DECLARE_DYNAMIC(CControlBar)
+
+public:
+  ~CControlBar() override;
+
+  DWORD GetBarStyle() const { return m_dwBarStyle; }
+  virtual void SetBarStyle(DWORD dwStyle);
+  // The edges (CBRS_ALIGN_*) the user may dock the bar at; 0 keeps it fixed.
+  virtual void EnableDocking(DWORD dwDockStyle);
+  DWORD GetDockStyle() const { return m_dwDockStyle; }
+  BOOL IsFloating() const;
+  BOOL IsVisible() const;
+  CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
+
+  // Number of buttons or panes.
+  virtual int GetCount() const = 0;
+  // Enables, checks and texts each item through the frame's route.
+  virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+
+  // A right click on the bar, docked or floating: the frame's menu of bars.
+  void ShowBarsMenu(const QPoint& globalPos);
+
+protected:
+  CControlBar() = default;
+  // Registers the made bar with its frame; common to Create of each bar.
+  // A bar without a title gets lpszDefaultTitle, numbered from the second
+  // bar of that title on ("Toolbar 2"), so that the bars' menu can name it.
+  BOOL FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle);
+  void PostNcDestroy() override {}
+
+  DWORD m_dwBarStyle = 0;
+  DWORD m_dwDockStyle = 0;
+  CFrameWnd* m_pDockSite = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};

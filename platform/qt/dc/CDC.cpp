@@ -1,0 +1,80 @@
+#include "platform/qt/dc/CDC.h"
+
+IMPLEMENT_DYNAMIC(CDC, CObject)
+
+CDC::CDC() = default;
+
+CDC::CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
+  m_hDC = m_hAttribDC = CreateOwnedHandle(pPainter, deviceRect, dpi, penColor);
+}
+
+CDC::~CDC() = default;
+
+HDC CDC::CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
+  m_ownedHandles.push_back(std::make_unique<orlix::qt::DeviceHandle>(pPainter, deviceRect, dpi, penColor));
+  return m_ownedHandles.back().get();
+}
+
+int CDC::SetMapMode(int nMapMode) {
+  int nPrevious = 0;
+  if (m_hDC != m_hAttribDC) nPrevious = ::SetMapMode(m_hDC, nMapMode);
+  if (m_hAttribDC) nPrevious = ::SetMapMode(m_hAttribDC, nMapMode);
+  return nPrevious;
+}
+
+int CDC::GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
+
+CSize CDC::SetWindowExt(int cx, int cy) {
+  CSize previous;
+  if (m_hDC != m_hAttribDC) ::SetWindowExtEx(m_hDC, cx, cy, &previous);
+  if (m_hAttribDC) ::SetWindowExtEx(m_hAttribDC, cx, cy, &previous);
+  return previous;
+}
+
+CSize CDC::GetWindowExt() const { return m_hAttribDC ? m_hAttribDC->GetWindowExt() : CSize(); }
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+  CPoint previous;
+  if (m_hDC != m_hAttribDC) ::SetWindowOrgEx(m_hDC, x, y, &previous);
+  if (m_hAttribDC) ::SetWindowOrgEx(m_hAttribDC, x, y, &previous);
+  return previous;
+}
+
+CPoint CDC::GetWindowOrg() const { return m_hAttribDC ? m_hAttribDC->GetWindowOrg() : CPoint(); }
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+  CSize previous;
+  if (m_hDC != m_hAttribDC) ::SetViewportExtEx(m_hDC, cx, cy, &previous);
+  if (m_hAttribDC) ::SetViewportExtEx(m_hAttribDC, cx, cy, &previous);
+  return previous;
+}
+
+CSize CDC::GetViewportExt() const { return m_hAttribDC ? m_hAttribDC->GetViewportExt() : CSize(); }
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+  CPoint previous;
+  if (m_hDC != m_hAttribDC) ::SetViewportOrgEx(m_hDC, x, y, &previous);
+  if (m_hAttribDC) ::SetViewportOrgEx(m_hAttribDC, x, y, &previous);
+  return previous;
+}
+
+CPoint CDC::GetViewportOrg() const { return m_hAttribDC ? m_hAttribDC->GetViewportOrg() : CPoint(); }
+
+void CDC::LPtoDP(POINT* pPoints, int nCount) const { ::LPtoDP(m_hAttribDC, pPoints, nCount); }
+
+void CDC::DPtoLP(POINT* pPoints, int nCount) const { ::DPtoLP(m_hAttribDC, pPoints, nCount); }
+
+CPoint CDC::MoveTo(int x, int y) {
+  CPoint previous;
+  if (m_hDC != m_hAttribDC) ::MoveToEx(m_hDC, x, y, &previous);
+  if (m_hAttribDC) ::MoveToEx(m_hAttribDC, x, y, &previous);
+  return previous;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+  // The attribute handle only follows the position; the output handle draws.
+  if (m_hAttribDC && m_hAttribDC != m_hDC) ::MoveToEx(m_hAttribDC, x, y, nullptr);
+  return ::LineTo(m_hDC, x, y);
+}
+
+CPoint CDC::GetCurrentPosition() const { return m_hAttribDC ? m_hAttribDC->GetCurrentPosition() : CPoint(); }

@@ -1,0 +1,71 @@
+// The framework's device context: drawing and coordinate mapping on a
+// QPainter. The output handle m_hDC receives the drawing; the attribute
+// handle m_hAttribDC answers mapping queries. Screen and printer contexts use
+// one handle for both; a print-preview context holds separate ones.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+
+#include "platform/core/CObject.h"
+#include "platform/core/Types.h"
+#include "platform/qt/dc/DeviceHandle.h"
+
+class QPainter;
+
+class CDC : public CObject {
+  DECLARE_DYNAMIC(CDC)
+
+public:
+  // A context with no device yet; its operations do nothing until handles
+  // are set.
+  CDC();
+  // A context drawing with pPainter over deviceRect (see DeviceHandle), one
+  // handle for output and attributes.
+  CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi = QSizeF(96.0, 96.0),
+      const QColor& penColor = Qt::black);
+  ~CDC() override;
+
+  HDC GetSafeHdc() const { return m_hDC; }
+  void SetOutputDC(HDC hDC) { m_hDC = hDC; }
+  void SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }
+  void ReleaseOutputDC() { m_hDC = nullptr; }
+  void ReleaseAttribDC() { m_hAttribDC = nullptr; }
+
+  BOOL IsPrinting() const { return m_bPrinting; }
+
+  // Mapping. Setters act on both handles and return the attribute handle's
+  // previous value.
+  virtual int SetMapMode(int nMapMode);
+  int GetMapMode() const;
+  virtual CSize SetWindowExt(int cx, int cy);
+  CSize GetWindowExt() const;
+  CPoint SetWindowOrg(int x, int y);
+  CPoint GetWindowOrg() const;
+  virtual CSize SetViewportExt(int cx, int cy);
+  CSize GetViewportExt() const;
+  virtual CPoint SetViewportOrg(int x, int y);
+  CPoint GetViewportOrg() const;
+  void LPtoDP(POINT* pPoints, int nCount = 1) const;
+  void DPtoLP(POINT* pPoints, int nCount = 1) const;
+
+  // Lines, in logical units; coordinates may lie anywhere in the 32-bit range.
+  CPoint MoveTo(int x, int y);
+  BOOL LineTo(int x, int y);
+  CPoint GetCurrentPosition() const;
+
+  HDC m_hDC = nullptr;
+  HDC m_hAttribDC = nullptr;
+  BOOL m_bPrinting = FALSE;
+
+protected:
+  // A handle that lives as long as this context.
+  HDC CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor);
+
+private:
+  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_ownedHandles;
+};

@@ -1,0 +1,136 @@
+#include "platform/qt/help/FrameHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/core/StandardIds.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/bars/CStatusBar.h"
+#include "platform/qt/windows/CView.h"
+#include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/windows/FrameMode.h"
+#include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/windows/MenuCommands.h"
+
+namespace orlix::qt {
+
+namespace {
+
+constexpr int kMaxMenuDepth = 16;
+
+UINT CommandOfAction(const QAction* pAction) {
+  const QVariant topic = pAction->property(kHelpTopicProperty);
+  if (topic.isValid()) return topic.toUInt();
+  return CMenu::GetItemID(pAction);
+}
+
+// The topic of the framework window that owns pWidget, walking up.
+std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
+  for (QWidget* p = pWidget; p != nullptr; p = p->parentWidget()) {
+    if (const QVariant topic = p->property(kHelpTopicProperty); topic.isValid()) return topic.toUInt();
+    CWnd* pWnd = CWnd::FromHandle(p);
+    if (pWnd == nullptr) continue;
+    if (auto* pStatus = dynamic_cast<CStatusBar*>(pWnd)) {
+      // An indicator pane has the topic of its number.
+      for (int i = 1; i < pStatus->GetCount(); ++i) {
+        QWidget* pPane = pStatus->GetPaneWidget(i);
+        if (pPane != nullptr && (pPane == pWidget || pPane->isAncestorOf(pWidget))) return pStatus->GetItemID(i);
+      }
+      return static_cast<UINT>(pStatus->GetDlgCtrlID());
+    }
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return nFrameTopic;
+    if (pWnd->GetDlgCtrlID() > 0) return static_cast<UINT>(pWnd->GetDlgCtrlID());
+  }
+  return nFrameTopic;
+}
+
+// Context-help mode in one frame: one of the frame's modes while it waits
+// for its click, and gone once it has ended.
+class FrameContextHelp final : public ContextHelpMode, public FrameMode {
+public:
+  FrameContextHelp(CFrameWnd& frame, UINT nFrameTopic)
+      : ContextHelpMode(
+            [&frame, nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
+              return FrameHelpTopicAt(frame, nFrameTopic, pWidget, globalPos);
+            },
+            frame.GetMainWindow()) {
+    connect(this, &ContextHelpMode::Entered, this, [this, &frame] {
+      frame.AddMode(this);
+      frame.SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    });
+    connect(this, &ContextHelpMode::Left, this, [this, &frame] {
+      frame.RemoveMode(this);
+      frame.ShowIdleMessage();
+      deleteLater();
+    });
+    connect(this, &ContextHelpMode::TopicChosen, this, [](UINT nID) { HelpWindow::Shared().ShowTopic(nID); });
+  }
+
+  // Its prompt stays until its click, whatever is highlighted.
+  UINT GetIdleMessageID() const override { return AFX_IDS_HELPMODEMESSAGE; }
+  bool KeepsMessage() const override { return true; }
+  // The click would be taken from the command's windows.
+  void OnCommandKey() override { Leave(); }
+};
+
+FrameContextHelp* ActiveContextHelp(const CFrameWnd& frame) {
+  for (FrameMode* pMode : frame.GetModes()) {
+    if (auto* pHelp = dynamic_cast<FrameContextHelp*>(pMode)) return pHelp;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ShowHelpContents() { HelpWindow::Shared().ShowContents(); }
+
+void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic) {
+  UINT nTopic = nFrameTopic;
+  for (auto it = frame.GetModes().rbegin(); it != frame.GetModes().rend(); ++it) {
+    if (const UINT nModeTopic = (*it)->GetHelpTopic()) {
+      nTopic = nModeTopic;
+      break;
+    }
+  }
+  auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (pMenu != nullptr && FindOwningFrame(pMenu) == &frame) {
+    const QAction* pItem = pMenu->activeAction();
+    const bool bCommand = pItem != nullptr && !pItem->isSeparator() && pItem->menu() == nullptr;
+    const UINT nItem = bCommand ? CommandOfAction(pItem) : 0;
+    if (nItem != 0) nTopic = nItem;
+    // The open menus would keep their grab over the help window.
+    for (int i = 0; i < kMaxMenuDepth; ++i) {
+      QWidget* pPopup = QApplication::activePopupWidget();
+      if (pPopup == nullptr) break;
+      pPopup->close();
+    }
+  }
+  HelpWindow::Shared().ShowTopic(nTopic);
+}
+
+std::optional<UINT> FrameHelpTopicAt(const CFrameWnd& /*frame*/, UINT nFrameTopic, QWidget* pWidget,
+                                     const QPoint& globalPos) {
+  if (auto nID = ContextHelpMode::ActionCommandAt(pWidget, globalPos, CommandOfAction)) return nID;
+  if (qobject_cast<QMenuBar*>(pWidget) || qobject_cast<QMenu*>(pWidget)) return std::nullopt;
+  return WindowTopic(pWidget, nFrameTopic);
+}
+
+ContextHelpMode* FrameContextHelpMode(const CFrameWnd& frame) { return ActiveContextHelp(frame); }
+
+void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic) {
+  if (frame.GetMainWindow() == nullptr || ActiveContextHelp(frame) != nullptr) return;
+  (new FrameContextHelp(frame, nFrameTopic))->Enter();
+}
+
+}  // namespace orlix::qt
+
+void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }
+
+void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
+
+void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }

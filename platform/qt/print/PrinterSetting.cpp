@@ -1,0 +1,107 @@
+#include "platform/qt/print/PrinterSetting.h"
+
+#include "platform/qt/app/CWinApp.h"
+
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace orlix::qt {
+
+namespace {
+
+bool ExecPrintDialog(QPrinter& printer, QWidget* pParent) {
+  QPrintDialog dialog(&printer, pParent);
+  // One page per job: there is no range to choose.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool ExecSetupDialog(QPrinter& printer, QWidget* pParent) {
+  // The print dialog chooses the printer and, through its properties, the
+  // paper and orientation; as a set-up dialog it only keeps the choice.
+  QPrintDialog dialog(&printer, pParent);
+  dialog.setWindowTitle(QObject::tr("Print Setup"));
+  // Properties (paper, orientation) comes with the page-size option.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* pButtons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* pOk = pButtons->button(QDialogButtonBox::Ok)) pOk->setText(QObject::tr("OK"));
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+PrinterSetting& PrinterSetting::Shared() {
+  // Never destroyed: the printer's system resources must not be released
+  // after the application object is gone, at static destruction.
+  static PrinterSetting* s_pSetting = new PrinterSetting();
+  return *s_pSetting;
+}
+
+PrinterSetting::PrinterSetting() : m_runPrintDialog(ExecPrintDialog), m_runSetupDialog(ExecSetupDialog) {}
+
+PrinterSetting::~PrinterSetting() = default;
+
+QPrinter& PrinterSetting::Printer() {
+  if (!m_pPrinter) {
+    m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_pPrinter->setFullPage(false);
+    m_pPrinter->setDocName(QString::fromUtf8(AfxGetAppName()));
+  }
+  return *m_pPrinter;
+}
+
+bool PrinterSetting::RunPrintDialog(QWidget* pParent) {
+  if (!m_runPrintDialog(Printer(), pParent)) return false;
+  m_bDialogChoice = true;
+  return true;
+}
+
+bool PrinterSetting::RunSetupDialog(QWidget* pParent) {
+  if (!m_runSetupDialog(Printer(), pParent)) return false;
+  m_bDialogChoice = true;
+  return true;
+}
+
+void PrinterSetting::SetPrintDialogRunner(DialogRunner runner) {
+  m_runPrintDialog = runner ? std::move(runner) : DialogRunner(ExecPrintDialog);
+}
+
+void PrinterSetting::SetSetupDialogRunner(DialogRunner runner) {
+  m_runSetupDialog = runner ? std::move(runner) : DialogRunner(ExecSetupDialog);
+}
+
+QString PrinterSetting::PrepareDirectJob(const QString& printerName) {
+  QPrinter& printer = Printer();
+  if (!printerName.isEmpty()) {
+    if (QPrinterInfo::printerInfo(printerName).isNull())
+      return QObject::tr("The printer \"%1\" was not found. Nothing was printed.").arg(printerName);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(printerName);
+    return QString();
+  }
+  // A fresh printer already names one of the system's printers, default or
+  // not: only a dialog's choice counts as the user's.
+  if (m_bDialogChoice) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) return QString();
+    if (!printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      return QString();
+    }
+  }
+  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  if (defaultPrinter.isNull())
+    return QObject::tr("No default printer is set up, so nothing was printed. Set up a printer, or choose "
+                       "Print and print to a file.");
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setOutputFileName(QString());
+  printer.setPrinterName(defaultPrinter.printerName());
+  return QString();
+}
+
+}  // namespace orlix::qt

@@ -1,0 +1,159 @@
+#include "platform/qt/windows/CView.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/core/CCmdUI.h"
+#include "platform/core/CDocument.h"
+#include "platform/qt/accessibility/AccessibleRole.h"
+#include "platform/qt/dc/CDC.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/WindowBridge.h"
+
+namespace {
+
+constexpr int kClientEdge = QFrame::WinPanel | QFrame::Sunken;
+
+// One ring of the client edge: its top and left in one colour, its bottom
+// and right (with both far corners) in the other.
+void FillEdgeRing(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+  painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
+  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+  painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+}
+
+class ViewWidget : public orlix::qt::WindowBridge<QFrame> {
+public:
+  using WindowBridge::WindowBridge;
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    // The client edge, unless only the client area is to be painted.
+    if (!contentsRect().contains(e->rect())) DrawEdge(e);
+    CWnd* pWnd = CWnd::FromHandle(this);
+    if (pWnd == nullptr) return;
+    QPainter painter(this);
+    // The whole client area is erased in the window colour before each paint.
+    painter.fillRect(contentsRect(), palette().color(QPalette::Base));
+    painter.setClipRect(contentsRect());
+    static_cast<CView*>(pWnd)->OnPaintWidget(&painter);
+  }
+
+  // The view shows no focus, so gaining or losing it repaints nothing (Qt's
+  // default repaints the whole widget).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+
+private:
+  // The sunken client edge is the two rings QFrame draws for it, filled
+  // directly rather than through the style's polylines, which cost as much
+  // as the whole picture.
+  void DrawEdge(QPaintEvent* e) {
+    if (frameStyle() != kClientEdge || frameWidth() != 2) {
+      QFrame::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    FillEdgeRing(painter, frameRect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    FillEdgeRing(painter, frameRect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow),
+                 pal.color(QPalette::Midlight));
+  }
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+  ON_WM_CREATE()
+  ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, OnUpdateNextPaneMenu)
+  ON_COMMAND_EX(ID_NEXT_PANE, OnNextPrevPane)
+  ON_UPDATE_COMMAND_UI(ID_PREV_PANE, OnUpdateNextPaneMenu)
+  ON_COMMAND_EX(ID_PREV_PANE, OnNextPrevPane)
+END_MESSAGE_MAP()
+
+CView::~CView() {
+  if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
+  if (CFrameWnd* pFrame = GetParentFrame()) pFrame->OnViewDestroyed(this);
+}
+
+void CView::PostNcDestroy() {
+  // Views own themselves: their window's end is their end.
+  delete this;
+}
+
+BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
+  // The border of a view is drawn as a sunken client edge.
+  if ((cs.style & WS_BORDER) != 0) {
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.style &= ~static_cast<LONG>(WS_BORDER);
+  }
+  return TRUE;
+}
+
+QWidget* CView::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
+  auto* pWidget = new ViewWidget(pParentWidget);
+  // A styled panel comes out flat in some styles; this one is always sunken.
+  if ((cs.dwExStyle & WS_EX_CLIENTEDGE) != 0) pWidget->setFrameStyle(kClientEdge);
+  pWidget->setFocusPolicy(Qt::StrongFocus);
+  pWidget->setAutoFillBackground(false);
+  // What OnDraw paints is a picture to assistive technology.
+  orlix::qt::SetAccessibleRole(pWidget, QAccessible::Graphic);
+  // Every paint covers all it repaints (the edge, and the client area erased),
+  // so nothing beneath need be painted first.
+  pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
+  return pWidget;
+}
+
+int CView::OnCreate(LPCREATESTRUCT lpcs) {
+  auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+  if (pContext != nullptr && pContext->m_pCurrentDoc != nullptr) {
+    pContext->m_pCurrentDoc->AddView(this);
+    m_pDocument = pContext->m_pCurrentDoc;
+  }
+  return 0;
+}
+
+void CView::OnPaintWidget(QPainter* pPainter) {
+  QRect contents = m_hWnd->contentsRect();
+  CDC dc(pPainter, QRectF(contents), QSizeF(96.0, 96.0), Qt::black);
+  OnPrepareDC(&dc, nullptr);
+  OnDraw(&dc);
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView* /*pSender*/, LPARAM /*lHint*/, CObject* /*pHint*/) { Invalidate(TRUE); }
+
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* /*pDeactiveView*/) {
+  if (bActivate && pActivateView == this && m_hWnd != nullptr) SetFocus();
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return FALSE;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+void CView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo* /*pInfo*/) { OnDraw(pDC); }
+
+void CView::OnPrepareDC(CDC* /*pDC*/, CPrintInfo* pInfo) {
+  // Without a page count a job has one page.
+  if (pInfo != nullptr && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
+}
+
+BOOL CView::OnNextPrevPane(UINT /*nID*/) { return TRUE; }
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI) {
+  // A view that is never split has no other pane.
+  pCmdUI->Enable(FALSE);
+}

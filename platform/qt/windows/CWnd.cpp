@@ -1,0 +1,326 @@
+#include "platform/qt/windows/CWnd.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <unordered_map>
+
+#include "platform/core/CCmdUI.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/WindowBridge.h"
+
+namespace {
+
+std::unordered_map<QWidget*, CWnd*>& WindowMap() {
+  static std::unordered_map<QWidget*, CWnd*> map;
+  return map;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::~CWnd() {
+  if (m_hWnd != nullptr) {
+    QWidget* pWidget = Detach();
+    delete pWidget;
+  }
+}
+
+CWnd* CWnd::FromHandle(QWidget* pWidget) {
+  auto it = WindowMap().find(pWidget);
+  return it == WindowMap().end() ? nullptr : it->second;
+}
+
+void CWnd::Attach(QWidget* pWidget) {
+  m_hWnd = pWidget;
+  WindowMap()[pWidget] = this;
+  QObject::connect(pWidget, &QObject::destroyed, [pWidget] {
+    if (CWnd* pWnd = CWnd::FromHandle(pWidget)) pWnd->OnWidgetDestroyed();
+  });
+}
+
+QWidget* CWnd::Detach() {
+  QWidget* pWidget = m_hWnd;
+  if (pWidget != nullptr) WindowMap().erase(pWidget);
+  m_hWnd = nullptr;
+  return pWidget;
+}
+
+void CWnd::OnWidgetDestroyed() {
+  Detach();
+  PostNcDestroy();  // may delete this
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void* pContext) {
+  return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+  CREATESTRUCT cs;
+  cs.dwExStyle = dwExStyle;
+  cs.lpszClass = lpszClassName;
+  cs.lpszName = lpszWindowName;
+  cs.style = static_cast<LONG>(dwStyle);
+  cs.x = rect.left;
+  cs.y = rect.top;
+  cs.cx = rect.right - rect.left;
+  cs.cy = rect.bottom - rect.top;
+  cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+  cs.hMenu = reinterpret_cast<void*>(static_cast<std::uintptr_t>(nID));
+  cs.lpCreateParams = lpParam;
+  // A refused or failed creation ends the object's window life as a
+  // destroyed window would: self-owning windows delete themselves.
+  if (!PreCreateWindow(cs)) {
+    PostNcDestroy();
+    return FALSE;
+  }
+  m_dwStyle = static_cast<DWORD>(cs.style);
+  m_dwExStyle = cs.dwExStyle;
+  m_nID = nID;
+  m_pParentWnd = pParentWnd;
+  QWidget* pWidget = CreateWidget(cs, static_cast<QWidget*>(cs.hwndParent));
+  if (pWidget == nullptr) {
+    PostNcDestroy();
+    return FALSE;
+  }
+  Attach(pWidget);
+  if (cs.lpszName != nullptr) pWidget->setWindowTitle(QString::fromUtf8(cs.lpszName));
+  if ((m_dwStyle & WS_CHILD) != 0 && cs.cx > 0 && cs.cy > 0) pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+  if ((m_dwStyle & WS_CHILD) != 0 && (m_dwStyle & WS_VISIBLE) == 0) pWidget->hide();
+
+  if (DispatchMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), {}) == -1) {
+    DestroyWindow();  // may delete this
+    return FALSE;
+  }
+  if ((m_dwStyle & WS_CHILD) == 0 && (m_dwStyle & WS_VISIBLE) != 0) pWidget->show();
+  return TRUE;
+}
+
+QWidget* CWnd::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
+  return new orlix::qt::WindowBridge<QWidget>(pParentWidget);
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (m_hWnd == nullptr) return FALSE;
+  QWidget* pWidget = m_hWnd;
+  delete pWidget;  // the destroyed notification detaches and may delete this
+  return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+  if (m_hWnd == nullptr) return FALSE;
+  BOOL bWasVisible = m_hWnd->isVisible() ? TRUE : FALSE;
+  switch (nCmdShow) {
+    case SW_HIDE:
+      m_hWnd->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+      m_hWnd->showMinimized();
+      break;
+    case SW_SHOWMAXIMIZED:
+      m_hWnd->showMaximized();
+      break;
+    default:
+      m_hWnd->show();
+      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow()) {
+        m_hWnd->raise();
+        m_hWnd->activateWindow();
+      }
+      break;
+  }
+  if (nCmdShow == SW_HIDE)
+    m_dwStyle &= ~static_cast<DWORD>(WS_VISIBLE);
+  else
+    m_dwStyle |= WS_VISIBLE;
+  return bWasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->isVisible(); }
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
+  // Every paint erases the background first, so bErase needs no state.
+  if (m_hWnd == nullptr) return;
+  // The client area is the contents rectangle: a view's sunken edge stays as
+  // it is drawn (a resize repaints it along with everything else).
+  QRect contents = m_hWnd->contentsRect();
+  if (lpRect == nullptr) {
+    m_hWnd->update(contents);
+    return;
+  }
+  m_hWnd->update(QRect(contents.left() + lpRect->left, contents.top() + lpRect->top, lpRect->right - lpRect->left,
+                       lpRect->bottom - lpRect->top));
+}
+
+void CWnd::UpdateWindow() {
+  if (m_hWnd != nullptr) m_hWnd->repaint();
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = RECT{};
+  if (m_hWnd == nullptr) return;
+  QRect contents = m_hWnd->contentsRect();
+  lpRect->right = contents.width();
+  lpRect->bottom = contents.height();
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = RECT{};
+  if (m_hWnd == nullptr) return;
+  QRect frame = m_hWnd->frameGeometry();
+  QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
+  lpRect->left = topLeft.x();
+  lpRect->top = topLeft.y();
+  lpRect->right = topLeft.x() + frame.width();
+  lpRect->bottom = topLeft.y() + frame.height();
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL /*bRepaint*/) {
+  if (m_hWnd == nullptr) return;
+  if (m_hWnd->isWindow()) {
+    m_hWnd->move(x, y);
+    m_hWnd->resize(nWidth, nHeight);
+  } else {
+    m_hWnd->setGeometry(x, y, nWidth, nHeight);
+  }
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
+  if (lpRect != nullptr)
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* pOld = GetFocus();
+  if (m_hWnd != nullptr) m_hWnd->setFocus(Qt::OtherFocusReason);
+  return pOld;
+}
+
+CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
+
+void CWnd::EnableWindow(BOOL bEnable) {
+  if (m_hWnd != nullptr) m_hWnd->setEnabled(bEnable != FALSE);
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->isEnabled(); }
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+  if (m_hWnd == nullptr) return;
+  // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as text.
+  QString text = QString::fromUtf8(lpszString ? lpszString : "");
+  text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  m_hWnd->setWindowTitle(text);
+}
+
+void CWnd::SetAccessibleName(LPCTSTR lpszName) {
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleName(QString::fromUtf8(lpszName ? lpszName : ""));
+}
+
+void CWnd::SetAccessibleDescription(LPCTSTR lpszDescription) {
+  if (m_hWnd != nullptr) m_hWnd->setAccessibleDescription(QString::fromUtf8(lpszDescription ? lpszDescription : ""));
+}
+
+void CWnd::GetWindowText(CString& rString) const { rString = GetWindowText(); }
+
+CString CWnd::GetWindowText() const {
+  if (m_hWnd == nullptr) return CString();
+  return CString(m_hWnd->windowTitle().toStdString());
+}
+
+int CWnd::SetDlgCtrlID(int nID) {
+  int nOld = static_cast<int>(m_nID);
+  m_nID = static_cast<UINT>(nID);
+  return nOld;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+  for (CWnd* p = m_pParentWnd; p != nullptr; p = p->m_pParentWnd) {
+    if (p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p);
+  }
+  return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+  if (IsKindOf(RUNTIME_CLASS(CFrameWnd))) return const_cast<CFrameWnd*>(static_cast<const CFrameWnd*>(this));
+  return GetParentFrame();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchMessage(message, wParam, lParam, {});
+}
+
+LRESULT CWnd::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> fnDefault) {
+  CurrentMessage current{message, &fnDefault, FALSE};
+  CurrentMessage* pPrevious = m_pCurrentMsg;
+  m_pCurrentMsg = &current;
+  LRESULT result = 0;
+  BOOL bHandled = OnWndMsg(message, wParam, lParam, &result);
+  // The handler may have destroyed the window and its object; only the
+  // locals are safe to touch unless the object is still registered.
+  if (!bHandled && !current.bDefaultDone && fnDefault) fnDefault();
+  if (m_pCurrentMsg == &current) m_pCurrentMsg = pPrevious;
+  return result;
+}
+
+LRESULT CWnd::Default() {
+  if (m_pCurrentMsg == nullptr || m_pCurrentMsg->bDefaultDone) return 0;
+  m_pCurrentMsg->bDefaultDone = TRUE;
+  if (*m_pCurrentMsg->pfnDefault) (*m_pCurrentMsg->pfnDefault)();
+  return 0;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
+  const UINT nID = LOWORD(static_cast<DWORD>(wParam));
+  // A command its update handler disables now is not run, wherever it came
+  // from; it counts as handled.
+  CCmdUI state;
+  state.m_nID = nID;
+  state.DoUpdate(this, FALSE);
+  if (!state.m_bEnabled) return TRUE;
+  return OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (message == WM_COMMAND) {
+    BOOL bDone = OnCommand(wParam, lParam);
+    if (pResult) *pResult = bDone;
+    return TRUE;
+  }
+  const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(GetMessageMap(), message, 0, 0);
+  if (pEntry == nullptr) return FALSE;
+  LRESULT result = 0;
+  switch (pEntry->nSig) {
+    case AfxSig_is:
+      result = (this->*pEntry->pfn.pfn_is)(reinterpret_cast<LPCREATESTRUCT>(lParam));
+      break;
+    case AfxSig_vwww:
+      (this->*pEntry->pfn.pfn_vwww)(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD>(lParam)),
+                                     HIWORD(static_cast<DWORD>(lParam)));
+      break;
+    case AfxSig_vwii:
+      (this->*pEntry->pfn.pfn_vwii)(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD>(lParam)),
+                                     HIWORD(static_cast<DWORD>(lParam)));
+      break;
+    case AfxSig_vv:
+      (this->*pEntry->pfn.pfn_vv)();
+      break;
+    default:
+      return FALSE;
+  }
+  if (pResult) *pResult = result;
+  return TRUE;
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) { return static_cast<int>(Default()); }
+
+void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
+
+void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }

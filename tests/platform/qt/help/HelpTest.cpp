@@ -1,0 +1,266 @@
+// The help book, its window and context-help mode.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/core/StandardIds.h"
+#include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/help/HelpWindow.h"
+
+using orlix::qt::ContextHelpMode;
+using orlix::qt::HelpWindow;
+
+namespace {
+
+void EnsureApplication() {
+  if (QApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "test_platform_qt";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives for the whole test run
+  }
+}
+
+class HelpTest : public testing::Test {
+protected:
+  static void SetUpTestSuite() { EnsureApplication(); }
+};
+
+// Every command the menus, keys and toolbars send, the windows and bars
+// that context help can be asked about, and the print-preview mode.
+const UINT kTopics[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT_SETUP, ID_FILE_PRINT,
+    ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
+    ID_FILE_MRU_FILE4, ID_APP_EXIT, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_VIEW_TOOLBAR,
+    ID_VIEW_STATUS_BAR, ID_HELP_FINDER, ID_APP_ABOUT, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP, ID_NEXT_PANE,
+    ID_PREV_PANE, 32771, 32772, 32774, 32775, 32776, 32777, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL, AFX_IDS_PREVIEW_CLOSE, AFX_IDW_PANE_FIRST, 128, 130};
+
+TEST_F(HelpTest, BookHasATopicForEveryCommandWindowAndBar) {
+  HelpWindow window;
+  for (UINT nID : kTopics) EXPECT_TRUE(window.HasTopic(nID)) << nID;
+  EXPECT_FALSE(window.HasTopic(32773));
+  EXPECT_FALSE(window.Browser()->toPlainText().isEmpty());
+}
+
+TEST_F(HelpTest, TopicsOpenByNumberAndUnknownNumbersOpenTheContents) {
+  HelpWindow window;
+  window.ShowTopic(ID_FILE_PRINT_PREVIEW);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.CurrentTopic(), "57609");
+  window.ShowTopic(ID_FILE_PRINT_PREVIEW);  // the same topic again stays put
+  EXPECT_EQ(window.CurrentTopic(), "57609");
+  window.ShowTopic(32773);
+  EXPECT_EQ(window.CurrentTopic(), "");
+  window.ShowTopic(ID_APP_ABOUT);
+  window.ShowContents();
+  EXPECT_EQ(window.CurrentTopic(), "");
+  QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);  // back to About
+  EXPECT_EQ(window.CurrentTopic(), "57664");
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(HelpTest, PlacedBesideTheOwnerOnTheScreen) {
+  struct Case {
+    const char* name;
+    QRect owner;
+    QSize size;
+    QRect screen;
+    QRect placed;
+  };
+  const QRect screen(0, 0, 1000, 800);
+  const Case cases[] = {
+      {"right", {100, 100, 400, 300}, {300, 400}, screen, {500, 100, 300, 400}},
+      {"left", {600, 100, 300, 300}, {300, 400}, screen, {300, 100, 300, 400}},
+      {"neither: as far right as fits", {100, 100, 800, 300}, {300, 400}, screen, {700, 100, 300, 400}},
+      {"kept above the bottom", {100, 600, 400, 150}, {300, 400}, screen, {500, 400, 300, 400}},
+      {"kept below the top", {100, -50, 400, 300}, {300, 400}, screen, {500, 0, 300, 400}},
+      {"larger than the screen", {100, 100, 400, 300}, {1200, 900}, screen, {0, 0, 1000, 800}},
+      {"second screen", {1100, 100, 400, 300}, {300, 400}, {1000, 0, 1000, 800}, {1500, 100, 300, 400}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpWindow::PlaceBeside(c.owner, c.size, c.screen), c.placed) << c.name;
+}
+
+TEST_F(HelpTest, FirstShownBesideTheActiveWindowThenWhereTheUserPutsIt) {
+  QMainWindow main;
+  main.setGeometry(10, 40, 200, 150);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  main.activateWindow();
+  HelpWindow window;
+  window.ShowContents();
+  const QRect screen = main.screen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
+  EXPECT_TRUE(screen.contains(window.frameGeometry()));
+  window.move(300, 20);
+  window.close();
+  window.ShowTopic(ID_APP_ABOUT);
+  EXPECT_EQ(window.pos(), QPoint(300, 20));
+}
+
+// A window with a menu and a toolbar whose actions carry command numbers.
+class ContextHelpFixture : public HelpTest {
+protected:
+  void SetUp() override {
+    m_pFile = m_window.menuBar()->addMenu("&File");
+    m_pNew = m_pFile->addAction("&New");
+    m_pNew->setData(ID_FILE_NEW);
+    m_pFile->addSeparator();
+    m_pCut = m_pFile->addAction("Cu&t");
+    m_pCut->setData(ID_EDIT_CUT);
+    m_pCut->setEnabled(false);
+    m_pBar = m_window.addToolBar("bar");
+    m_pPrint = m_pBar->addAction("Print");
+    m_pPrint->setData(ID_FILE_PRINT);
+    m_pPaste = m_pBar->addAction("Paste");
+    m_pPaste->setData(ID_EDIT_PASTE);
+    m_pPaste->setEnabled(false);
+    m_pCentral = new QWidget;
+    m_window.setCentralWidget(m_pCentral);
+    m_window.resize(400, 300);
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    connect();
+  }
+
+  void connect() {
+    QObject::connect(&m_mode, &ContextHelpMode::TopicChosen, [this](UINT nID) { m_chosen.push_back(nID); });
+    QObject::connect(m_pNew, &QAction::triggered, [this] { ++m_nTriggered; });
+    QObject::connect(m_pPrint, &QAction::triggered, [this] { ++m_nTriggered; });
+  }
+
+  static std::optional<UINT> FindTopic(QWidget* pWidget, const QPoint& globalPos) {
+    auto commandOf = [](const QAction* pAction) { return pAction->data().toUInt(); };
+    if (auto nID = ContextHelpMode::ActionCommandAt(pWidget, globalPos, commandOf)) return nID;
+    if (qobject_cast<QMenuBar*>(pWidget) || qobject_cast<QMenu*>(pWidget)) return std::nullopt;
+    return 128u;  // the window itself
+  }
+
+  QToolButton* ButtonOf(QAction* pAction) { return qobject_cast<QToolButton*>(m_pBar->widgetForAction(pAction)); }
+
+  QMainWindow m_window;
+  QMenu* m_pFile = nullptr;
+  QAction* m_pNew = nullptr;
+  QAction* m_pCut = nullptr;
+  QToolBar* m_pBar = nullptr;
+  QAction* m_pPrint = nullptr;
+  QAction* m_pPaste = nullptr;
+  QWidget* m_pCentral = nullptr;
+  ContextHelpMode m_mode{&ContextHelpFixture::FindTopic};
+  std::vector<UINT> m_chosen;
+  int m_nTriggered = 0;
+};
+
+TEST_F(ContextHelpFixture, ShowsTheHelpCursorUntilEscLeavesWithoutATopic) {
+  QSignalSpy entered(&m_mode, &ContextHelpMode::Entered);
+  QSignalSpy left(&m_mode, &ContextHelpMode::Left);
+  m_mode.Enter();
+  m_mode.Enter();
+  EXPECT_TRUE(m_mode.IsActive());
+  EXPECT_TRUE(m_mode.IsActive());
+  EXPECT_EQ(entered.count(), 1);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+
+  QTest::keyClick(m_pCentral, Qt::Key_Escape);
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_EQ(left.count(), 1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(m_chosen.empty());
+}
+
+TEST_F(ContextHelpFixture, AClickOnAButtonGivesItsCommandInsteadOfRunningIt) {
+  m_mode.Enter();
+  QTest::mouseClick(ButtonOf(m_pPrint), Qt::LeftButton);
+  EXPECT_EQ(m_chosen, std::vector<UINT>{ID_FILE_PRINT});
+  EXPECT_EQ(m_nTriggered, 0);
+  EXPECT_FALSE(m_mode.IsActive());
+  // Out of the mode the button works again.
+  QTest::mouseClick(ButtonOf(m_pPrint), Qt::LeftButton);
+  EXPECT_EQ(m_nTriggered, 1);
+}
+
+TEST_F(ContextHelpFixture, DisabledButtonsAndPlainWindowsHaveTopicsToo) {
+  m_mode.Enter();
+  QTest::mouseClick(ButtonOf(m_pPaste), Qt::LeftButton);
+  m_mode.Enter();
+  QTest::mouseClick(m_pCentral, Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(m_chosen, (std::vector<UINT>{ID_EDIT_PASTE, 128}));
+}
+
+TEST_F(ContextHelpFixture, AMenuItemGivesItsCommandAndSeparatorsGiveNothing) {
+  m_mode.Enter();
+  m_pFile->popup(m_window.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFile));
+  const QPoint separator = m_pFile->actionGeometry(m_pFile->actions().at(1)).center();
+  QTest::mouseClick(m_pFile, Qt::LeftButton, {}, separator);
+  EXPECT_TRUE(m_chosen.empty());
+  EXPECT_TRUE(m_mode.IsActive());
+
+  if (!m_pFile->isVisible()) m_pFile->popup(m_window.mapToGlobal(QPoint(10, 10)));
+  QTest::mouseClick(m_pFile, Qt::LeftButton, {}, m_pFile->actionGeometry(m_pCut).center());
+  EXPECT_EQ(m_chosen, std::vector<UINT>{ID_EDIT_CUT});
+  EXPECT_FALSE(m_pFile->isVisible());
+  EXPECT_EQ(m_nTriggered, 0);
+}
+
+TEST_F(ContextHelpFixture, EnterInAMenuChoosesTheHighlightedItem) {
+  m_mode.Enter();
+  m_pFile->popup(m_window.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFile));
+  m_pFile->setActiveAction(m_pNew);
+  QTest::keyClick(m_pFile, Qt::Key_Return);
+  EXPECT_EQ(m_chosen, std::vector<UINT>{ID_FILE_NEW});
+  EXPECT_EQ(m_nTriggered, 0);
+}
+
+// A dialog opened while the mode waits ends it; entered while a dialog is
+// up, the mode still lets the dialog have its clicks and keys.
+TEST_F(ContextHelpFixture, AModalWindowEndsTheModeAndGetsItsInput) {
+  QDialog dialog(&m_window);
+  auto* pCancel = new QPushButton("Cancel", &dialog);
+  QSignalSpy clicked(pCancel, &QPushButton::clicked);
+  m_mode.Enter();
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  QTest::mouseClick(pCancel, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 1);
+
+  m_mode.Enter();
+  QTest::mouseClick(pCancel, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 2);
+  EXPECT_FALSE(m_mode.IsActive());
+  m_mode.Enter();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_TRUE(m_chosen.empty());
+}
+
+TEST_F(ContextHelpFixture, LosingTheFocusToAnotherProgramLeavesTheMode) {
+  m_mode.Enter();
+  QEvent deactivate(QEvent::ApplicationDeactivate);
+  QApplication::sendEvent(qApp, &deactivate);
+  EXPECT_FALSE(m_mode.IsActive());
+  EXPECT_TRUE(m_chosen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Print preview of a frame with one view: it takes the view's place, prints,
+// keeps the bars hidden and gives everything back when it closes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMainWindow>
+#include <QPrintPreviewWidget>
+
+#include <functional>
+#include <utility>
+
+#include "platform/core/resources/Resources.h"
+#include "platform/qt/print/PrintPreviewMode.h"
+#include "tests/platform/qt/PrintFixture.h"
+
+using orlix::qt::PrintPreviewMode;
+
+namespace {
+
+TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
+  const CRect client = ClientRect();
+  QMainWindow* pWindow = m_pFrame->GetMainWindow();
+  QWidget* pViewWidget = m_pView->m_hWnd;
+  ASSERT_EQ(QApplication::focusWidget(), pViewWidget);
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(pWindow->centralWidget(), pMode);
+  EXPECT_FALSE(pViewWidget->isVisible());
+  EXPECT_FALSE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  EXPECT_FALSE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_EQ(pMode->PageCount(), 1);
+  EXPECT_FALSE(pMode->Action("next")->isEnabled());
+  EXPECT_FALSE(pMode->Action("prev")->isEnabled());
+  // The page is drawn as it would print, from the client area as it was.
+  ASSERT_GE(m_pView->PrintedDraws(), 1);
+  EXPECT_EQ(m_pView->draws.back().windowExt, CSize(client.Width(), client.Height()));
+  CString strPrompt;
+  CString strTip;
+  if (AfxLoadPrompt(AFX_IDS_PREVIEW_CLOSE, strPrompt, strTip)) {
+    EXPECT_EQ(pMode->Action("close")->toolTip().toStdString(), "Cancel Preview");
+    EXPECT_EQ(pMode->Action("close")->statusTip().toStdString(), "Close print preview mode");
+  }
+  Command(ID_FILE_PRINT_PREVIEW);  // a second preview does not stack
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), pMode);
+
+  QTest::keyClick(pMode->Preview(), Qt::Key_Escape);
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_EQ(pWindow->centralWidget(), pViewWidget);
+  EXPECT_TRUE(pViewWidget->isVisible());
+  EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  EXPECT_TRUE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_EQ(ClientRect(), client);
+  EXPECT_EQ(QApplication::focusWidget(), pViewWidget);
+}
+
+TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  pMode->Action("print")->trigger();
+  EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return m_nDialogs > 0; }, 20000));
+  EXPECT_EQ(m_nDialogs, 1);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+  EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+}
+
+// Ctrl+P and File > Print in preview do what its Print button does.
+TEST_F(PrintTest, PrintFromPreviewLeavesPreviewAndPrintsThroughTheDialog) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Ctrl+P",
+       [this] { QTest::keyClick(PrintPreviewMode::Of(*m_pFrame)->Preview(), Qt::Key_P, Qt::ControlModifier); }},
+      {"File > Print",
+       [this] {
+         QAction* pItem = OpenMenuOf(ID_FILE_PRINT);
+         ASSERT_NE(pItem, nullptr);
+         MenuOf(pItem)->setActiveAction(pItem);
+         QTest::keyClick(MenuOf(pItem), Qt::Key_Return);
+       }},
+  };
+  for (const auto& [name, printFromPreview] : ways) {
+    SCOPED_TRACE(name);
+    QFile::remove(QString::fromStdString(m_pdf));
+    m_nDialogs = 0;
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
+    m_pView->draws.clear();
+    printFromPreview();
+    EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_nDialogs > 0; }, 20000));
+    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(m_pView->PrintedDraws(), 1);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
+    EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+    EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+  }
+}
+
+// Preview hides the frame's bars; View > Toolbar and View > Status Bar are
+// greyed and do nothing until it closes and puts back the bars as they were.
+TEST_F(PrintTest, PreviewKeepsTheBarsHiddenAndRestoresThemAsTheyWere) {
+  QWidget* pToolBar = m_pFrame->m_wndToolBar.m_hWnd;
+  QWidget* pStatusBar = m_pFrame->m_wndStatusBar.m_hWnd;
+  Command(ID_VIEW_TOOLBAR);
+  ASSERT_FALSE(pToolBar->isVisible());
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  for (const UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+    QAction* pItem = OpenMenuOf(nID);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_FALSE(pItem->isEnabled()) << nID;
+    MenuOf(pItem)->close();
+    Command(nID);
+    Command(nID);
+    Command(nID);
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(pToolBar->isVisible());
+  EXPECT_FALSE(pStatusBar->isVisible());
+
+  pMode->Close();
+  QApplication::processEvents();
+  EXPECT_FALSE(pToolBar->isVisible());
+  EXPECT_TRUE(pStatusBar->isVisible());
+  QAction* pItem = OpenMenuOf(ID_VIEW_TOOLBAR);
+  ASSERT_NE(pItem, nullptr);
+  EXPECT_TRUE(pItem->isEnabled());
+  MenuOf(pItem)->close();
+  Command(ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(pToolBar->isVisible());
+}
+
+TEST_F(PrintTest, ClosingTheMainWindowFromPreviewEndsCleanly) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
+  m_pFrame->m_hWnd->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  m_pFrame = nullptr;  // gone with its window
+}
+
+}  // namespace
