@@ -108,6 +108,11 @@ protected:                                         \
    {.pfn_vwww = static_cast<void (CCmdTarget::*)(UINT, UINT, UINT)>(                      \
         static_cast<void (ThisClass::*)(UINT, UINT, UINT)>(&ThisClass::OnKeyDown))}},
 
+#define ON_WM_SYSKEYDOWN()                                                                 \
+  {WM_SYSKEYDOWN, 0, 0, 0, AfxSig_vwww,                                                    \
+   {.pfn_vwww = static_cast<void (CCmdTarget::*)(UINT, UINT, UINT)>(                      \
+        static_cast<void (ThisClass::*)(UINT, UINT, UINT)>(&ThisClass::OnSysKeyDown))}},
+
 #define ON_WM_SIZE()                                                                       \
   {WM_SIZE, 0, 0, 0, AfxSig_vwii,                                                          \
    {.pfn_vwii = static_cast<void (CCmdTarget::*)(UINT, int, int)>(                        \

@@ -12,10 +12,6 @@
 
 namespace orlix::qt {
 
-namespace {
-int g_nActiveModes = 0;
-}
-
 ContextHelpMode::ContextHelpMode(TopicFinder findTopic, QObject* parent)
     : QObject(parent), m_findTopic(std::move(findTopic)) {}
 
@@ -24,17 +20,13 @@ ContextHelpMode::~ContextHelpMode() {
     // No signals from a half-destroyed object; just undo what Enter did.
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
-    --g_nActiveModes;
   }
 }
-
-bool ContextHelpMode::AnyActive() { return g_nActiveModes > 0; }
 
 void ContextHelpMode::Enter() {
   if (m_bActive) return;
   m_bActive = true;
   m_bSwallowRelease = false;
-  ++g_nActiveModes;
   QApplication::setOverrideCursor(QCursor(Qt::WhatsThisCursor));
   qApp->installEventFilter(this);
   emit Entered();
@@ -43,7 +35,6 @@ void ContextHelpMode::Enter() {
 void ContextHelpMode::Leave() {
   if (!m_bActive) return;
   m_bActive = false;
-  --g_nActiveModes;
   qApp->removeEventFilter(this);
   QApplication::restoreOverrideCursor();
   emit Left();

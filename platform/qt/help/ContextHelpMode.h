@@ -34,8 +34,6 @@ public:
   void Enter();
   void Leave();
   bool IsActive() const { return m_bActive; }
-  // Whether any mode of the program is waiting for its click.
-  static bool AnyActive();
 
   // The command of a menu item or a toolbar button under globalPos, when
   // pWidget is a menu or a tool button: what most clicks in the mode are

@@ -13,19 +13,18 @@
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/windows/MenuCommands.h"
-#include "platform/qt/print/PrintPreviewMode.h"
 
 namespace orlix::qt {
 
 namespace {
 
-constexpr const char* kModeName = "orlixContextHelpMode";
 constexpr int kMaxMenuDepth = 16;
 
 UINT CommandOfAction(const QAction* pAction) {
-  const QVariant topic = pAction->property(PrintPreviewMode::kHelpTopicProperty);
+  const QVariant topic = pAction->property(kHelpTopicProperty);
   if (topic.isValid()) return topic.toUInt();
   return CMenu::GetItemID(pAction);
 }
@@ -33,7 +32,7 @@ UINT CommandOfAction(const QAction* pAction) {
 // The topic of the framework window that owns pWidget, walking up.
 std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
   for (QWidget* p = pWidget; p != nullptr; p = p->parentWidget()) {
-    if (qobject_cast<PrintPreviewMode*>(p)) return ID_FILE_PRINT_PREVIEW;
+    if (const QVariant topic = p->property(kHelpTopicProperty); topic.isValid()) return topic.toUInt();
     CWnd* pWnd = CWnd::FromHandle(p);
     if (pWnd == nullptr) continue;
     if (auto* pStatus = dynamic_cast<CStatusBar*>(pWnd)) {
@@ -50,12 +49,54 @@ std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
   return nFrameTopic;
 }
 
+// Context-help mode in one frame: one of the frame's modes while it waits
+// for its click, and gone once it has ended.
+class FrameContextHelp final : public ContextHelpMode, public FrameMode {
+public:
+  FrameContextHelp(CFrameWnd& frame, UINT nFrameTopic)
+      : ContextHelpMode(
+            [&frame, nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
+              return FrameHelpTopicAt(frame, nFrameTopic, pWidget, globalPos);
+            },
+            frame.GetMainWindow()) {
+    connect(this, &ContextHelpMode::Entered, this, [this, &frame] {
+      frame.AddMode(this);
+      frame.SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    });
+    connect(this, &ContextHelpMode::Left, this, [this, &frame] {
+      frame.RemoveMode(this);
+      frame.ShowIdleMessage();
+      deleteLater();
+    });
+    connect(this, &ContextHelpMode::TopicChosen, this, [](UINT nID) { HelpWindow::Shared().ShowTopic(nID); });
+  }
+
+  // Its prompt stays until its click, whatever is highlighted.
+  UINT GetIdleMessageID() const override { return AFX_IDS_HELPMODEMESSAGE; }
+  bool KeepsMessage() const override { return true; }
+  // The click would be taken from the command's windows.
+  void OnCommandKey() override { Leave(); }
+};
+
+FrameContextHelp* ActiveContextHelp(const CFrameWnd& frame) {
+  for (FrameMode* pMode : frame.GetModes()) {
+    if (auto* pHelp = dynamic_cast<FrameContextHelp*>(pMode)) return pHelp;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ShowHelpContents() { HelpWindow::Shared().ShowContents(); }
 
 void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic) {
-  UINT nTopic = PrintPreviewMode::Of(frame) != nullptr ? ID_FILE_PRINT_PREVIEW : nFrameTopic;
+  UINT nTopic = nFrameTopic;
+  for (auto it = frame.GetModes().rbegin(); it != frame.GetModes().rend(); ++it) {
+    if (const UINT nModeTopic = (*it)->GetHelpTopic()) {
+      nTopic = nModeTopic;
+      break;
+    }
+  }
   auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (pMenu != nullptr && FindOwningFrame(pMenu) == &frame) {
     const QAction* pItem = pMenu->activeAction();
@@ -79,33 +120,17 @@ std::optional<UINT> FrameHelpTopicAt(const CFrameWnd& /*frame*/, UINT nFrameTopi
   return WindowTopic(pWidget, nFrameTopic);
 }
 
-ContextHelpMode* FrameContextHelpMode(CFrameWnd& frame, UINT nFrameTopic) {
-  QMainWindow* pWindow = frame.GetMainWindow();
-  if (pWindow == nullptr) return nullptr;
-  if (auto* pMode = pWindow->findChild<ContextHelpMode*>(QString::fromLatin1(kModeName))) return pMode;
-  CFrameWnd* pFrame = &frame;
-  auto* pMode = new ContextHelpMode(
-      [pFrame, nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
-        return FrameHelpTopicAt(*pFrame, nFrameTopic, pWidget, globalPos);
-      },
-      pWindow);
-  pMode->setObjectName(QString::fromLatin1(kModeName));
-  QObject::connect(pMode, &ContextHelpMode::Entered, pWindow,
-                   [pFrame] { pFrame->SetMessageText(AFX_IDS_HELPMODEMESSAGE); });
-  QObject::connect(pMode, &ContextHelpMode::Left, pWindow, [pFrame] { pFrame->ShowIdleMessage(); });
-  QObject::connect(pMode, &ContextHelpMode::TopicChosen, pWindow,
-                   [](UINT nID) { HelpWindow::Shared().ShowTopic(nID); });
-  return pMode;
-}
+ContextHelpMode* FrameContextHelpMode(const CFrameWnd& frame) { return ActiveContextHelp(frame); }
 
 void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic) {
-  if (ContextHelpMode* pMode = FrameContextHelpMode(frame, nFrameTopic)) pMode->Enter();
-}
-
-void EndContextHelp(CFrameWnd& frame) {
-  QMainWindow* pWindow = frame.GetMainWindow();
-  if (pWindow == nullptr) return;
-  if (auto* pMode = pWindow->findChild<ContextHelpMode*>(QString::fromLatin1(kModeName))) pMode->Leave();
+  if (frame.GetMainWindow() == nullptr || ActiveContextHelp(frame) != nullptr) return;
+  (new FrameContextHelp(frame, nFrameTopic))->Enter();
 }
 
 }  // namespace orlix::qt
+
+void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }
+
+void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
+
+void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }

@@ -1,7 +1,8 @@
 // The frame's help commands on the program's help book: the contents, help
-// on the current context (the main window or its print preview) and
+// on the current context (the main window or the mode it is in) and
 // context-help mode, whose click finds the topic of the button, menu item,
-// bar or window under the pointer.
+// bar or window under the pointer. CWnd::OnHelpFinder, CFrameWnd::OnHelp and
+// CFrameWnd::OnContextHelp are defined here.
 #pragma once
 
 #include <optional>
@@ -20,17 +21,14 @@ class ContextHelpMode;
 // Help Topics and the fall-back help command.
 void ShowHelpContents();
 // F1: the item highlighted in an open menu of the frame (the menus close),
-// else the frame's print preview, or else the frame itself (its topic is
-// nFrameTopic, the number it was loaded from).
+// else the topic of the mode the frame is in, or else the frame itself (its
+// topic is nFrameTopic, the number it was loaded from).
 void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic);
 // Shift+F1: turns on the frame's context-help mode; the status bar shows the
-// help-mode prompt until a click or Esc ends it.
+// help-mode prompt until a click, Esc or a command key ends it.
 void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic);
-// Ends the frame's context-help mode if it waits, as a command key does
-// before its command runs.
-void EndContextHelp(CFrameWnd& frame);
-// The frame's context-help mode, made on first use; null without a window.
-ContextHelpMode* FrameContextHelpMode(CFrameWnd& frame, UINT nFrameTopic);
+// The frame's context-help mode while it waits for its click, else null.
+ContextHelpMode* FrameContextHelpMode(const CFrameWnd& frame);
 
 // The topic of a click at globalPos on pWidget in the frame; nothing when
 // the click should do its usual work (menu bar titles, submenus).

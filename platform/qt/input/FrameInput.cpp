@@ -14,7 +14,7 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
-#include "platform/qt/help/FrameHelp.h"
+#include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/windows/MenuCommands.h"
@@ -87,14 +87,12 @@ private:
     if (QWidget* pPopup = QApplication::activePopupWidget()) return TranslateMenuKey(pWatched, pPopup, pKey);
     CFrameWnd* pFrame = FindOwningFrame(pWatched);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
-    UINT nVirtKey = VirtualKeyFromQtKey(*pKey);
+    const UINT nVirtKey = VirtualKeyOf(*pKey);
     if (nVirtKey == 0) return false;
     Qt::KeyboardModifiers mods = pKey->modifiers();
     const BOOL bShift = (mods & Qt::ShiftModifier) != 0, bCtrl = (mods & Qt::ControlModifier) != 0,
                bAlt = (mods & Qt::AltModifier) != 0;
-    // Context help would take the click meant for the command's windows.
-    if (pFrame->FindAccelerator(nVirtKey, bShift, bCtrl, bAlt) != nullptr) EndContextHelp(*pFrame);
-    if (pFrame->TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt) != FALSE) return true;
+    if (pFrame->PreTranslateKey(nVirtKey, bShift, bCtrl, bAlt) != FALSE) return true;
     // Alt with a letter, as a menu's Alt letter; or a letter while the menu
     // bar is in keyboard mode.
     CMenu* pMenu = pFrame->GetMenu();
@@ -123,10 +121,10 @@ private:
     if (pWatched != pPopup || qobject_cast<QMenu*>(pPopup) == nullptr) return false;
     CFrameWnd* pFrame = FindOwningFrame(pPopup);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
-    if ((pKey->modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, *pKey, VirtualKeyFromQtKey(*pKey)))
+    if ((pKey->modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, *pKey, VirtualKeyOf(*pKey)))
       return true;
     if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
-    EndContextHelp(*pFrame);
+    for (FrameMode* pMode : std::vector(pFrame->GetModes())) pMode->OnCommandKey();
     pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
     return true;
   }

@@ -7,8 +7,9 @@ class CFrameWnd;
 namespace orlix::qt {
 
 // While a frame is registered, keys pressed in it (its view, bars and
-// floating bars) are matched against its accelerators first, unless a modal
-// window or a popup menu is open.
+// floating bars) go to its modes and its accelerators first
+// (CFrameWnd::PreTranslateKey), unless a modal window or a popup menu is
+// open.
 void RegisterFrame(CFrameWnd* pFrame);
 void UnregisterFrame(CFrameWnd* pFrame);
 

@@ -78,3 +78,16 @@ void FilePrintPreview(CView& view) {
 void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
 
 }  // namespace orlix::qt
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
+}
+
+void CView::OnFilePrint() {
+  // One handler for both: Print Direct goes without the print dialog. The
+  // command's sender learns the outcome through its request, if it made one.
+  const orlix::qt::PrintOutcome outcome = orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
+  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
+}
+
+void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }

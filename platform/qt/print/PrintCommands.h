@@ -1,6 +1,7 @@
 // The printing commands behind CView and CWinApp: Print (with the print
 // dialog), Print Direct (without), Print Preview and Print Setup, over the
-// application's one printer setting.
+// application's one printer setting. CView::DoPreparePrinting, OnFilePrint
+// and OnFilePrintPreview are defined here.
 #pragma once
 
 #include "platform/core/Types.h"

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -20,27 +19,15 @@
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrinterSetting.h"
+#include "platform/qt/strings/QtStrings.h"
 
 namespace orlix::qt {
 
-namespace {
-
-constexpr const char* kPreviewName = "orlixPrintPreview";
-
-QAction* AddButton(QToolBar* pBar, const char* name, const QString& text, UINT nTopic) {
-  QAction* pAction = pBar->addAction(text);
-  pAction->setObjectName(QString::fromLatin1(name));
-  pAction->setProperty(PrintPreviewMode::kHelpTopicProperty, nTopic);
-  return pAction;
-}
-
-}  // namespace
-
 PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) {
-  QMainWindow* pWindow = frame.GetMainWindow();
-  if (pWindow == nullptr) return nullptr;
-  auto* pMode = pWindow->findChild<PrintPreviewMode*>(QString::fromLatin1(kPreviewName));
-  return pMode != nullptr && !pMode->m_bClosed ? pMode : nullptr;
+  for (FrameMode* pMode : frame.GetModes()) {
+    if (auto* pPreview = dynamic_cast<PrintPreviewMode*>(pMode)) return pPreview;
+  }
+  return nullptr;
 }
 
 PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
@@ -50,27 +37,9 @@ PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
 
 PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
     : QWidget(nullptr), m_frame(frame), m_view(view), m_pViewWidget(view.m_hWnd) {
-  setObjectName(QString::fromLatin1(kPreviewName));
-  QMainWindow* pWindow = frame.GetMainWindow();
+  setProperty(kHelpTopicProperty, ID_FILE_PRINT_PREVIEW);
   m_pFocus = QApplication::focusWidget();
-
-  m_pToolBar = new QToolBar(this);
-  m_pToolBar->setMovable(false);
-  m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  AddButton(m_pToolBar, "print", tr("&Print..."), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "next", tr("&Next Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "prev", tr("Pre&v Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "pages", tr("&Two Page"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "zoomIn", tr("Zoom &In"), ID_FILE_PRINT_PREVIEW);
-  AddButton(m_pToolBar, "zoomOut", tr("Zoom &Out"), ID_FILE_PRINT_PREVIEW);
-  QAction* pClose = AddButton(m_pToolBar, "close", tr("&Close"), AFX_IDS_PREVIEW_CLOSE);
-  CString strPrompt;
-  CString strTip;
-  if (AfxLoadPrompt(AFX_IDS_PREVIEW_CLOSE, strPrompt, strTip)) {
-    pClose->setStatusTip(QString::fromUtf8(strPrompt.GetString()));
-    pClose->setToolTip(QString::fromUtf8(strTip.GetString()));
-  }
-
+  MakeToolBar();
   m_pPreview = new QPrintPreviewWidget(&PrinterSetting::Shared().Printer(), this);
   m_pPreview->setZoomMode(QPrintPreviewWidget::FitInView);
   m_pPrompt = new QLabel(this);
@@ -83,6 +52,33 @@ PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
   pLayout->addWidget(m_pPreview, 1);
   pLayout->addWidget(m_pPrompt);
 
+  ConnectActions();
+  TakeOverFrame();
+  m_pPreview->setFocus();
+  m_pPreview->updatePreview();
+  UpdateButtons();
+}
+
+void PrintPreviewMode::MakeToolBar() {
+  m_pToolBar = new QToolBar(this);
+  m_pToolBar->setMovable(false);
+  m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  AddButton("print", tr("&Print..."), ID_FILE_PRINT_PREVIEW);
+  AddButton("next", tr("&Next Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("prev", tr("Pre&v Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("pages", tr("&Two Page"), ID_FILE_PRINT_PREVIEW);
+  AddButton("zoomIn", tr("Zoom &In"), ID_FILE_PRINT_PREVIEW);
+  AddButton("zoomOut", tr("Zoom &Out"), ID_FILE_PRINT_PREVIEW);
+  QAction* pClose = AddButton("close", tr("&Close"), AFX_IDS_PREVIEW_CLOSE);
+  CString strPrompt;
+  CString strTip;
+  if (AfxLoadPrompt(AFX_IDS_PREVIEW_CLOSE, strPrompt, strTip)) {
+    pClose->setStatusTip(ToQString(strPrompt));
+    pClose->setToolTip(ToQString(strTip));
+  }
+}
+
+void PrintPreviewMode::ConnectActions() {
   connect(m_pPreview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewMode::PaintPages);
   connect(m_pPreview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewMode::UpdateButtons);
   connect(Action("print"), &QAction::triggered, this, &PrintPreviewMode::Print);
@@ -101,33 +97,43 @@ PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
   });
   connect(Action("zoomIn"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomIn(); });
   connect(Action("zoomOut"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomOut(); });
-  connect(pClose, &QAction::triggered, this, &PrintPreviewMode::Close);
-  auto* pEsc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-  connect(pEsc, &QShortcut::activated, this, &PrintPreviewMode::Close);
+  connect(Action("close"), &QAction::triggered, this, &PrintPreviewMode::Close);
+}
 
+void PrintPreviewMode::TakeOverFrame() {
   // The view leaves the frame's layout but keeps its window and its size:
   // the page is drawn from the view's client area as it was.
-  for (CControlBar* pBar : frame.GetControlBars()) {
+  for (CControlBar* pBar : m_frame.GetControlBars()) {
     if (pBar->m_hWnd != nullptr && pBar->m_hWnd->isVisible()) {
       m_hiddenBars.emplace_back(pBar->m_hWnd);
       pBar->m_hWnd->hide();
     }
   }
+  QMainWindow* pWindow = m_frame.GetMainWindow();
   const QRect viewGeometry = m_pViewWidget->geometry();
   pWindow->takeCentralWidget();
   m_pViewWidget->setParent(pWindow);
   m_pViewWidget->setGeometry(viewGeometry);
   m_pViewWidget->hide();
   pWindow->setCentralWidget(this);
-  m_pPreview->setFocus();
-  m_pPreview->updatePreview();
-  UpdateButtons();
+  m_frame.AddMode(this);
 }
 
 PrintPreviewMode::~PrintPreviewMode() = default;
 
+QAction* PrintPreviewMode::AddButton(const char* name, const QString& text, UINT nTopic) {
+  QAction* pAction = m_pToolBar->addAction(text);
+  pAction->setObjectName(QString::fromLatin1(name));
+  pAction->setProperty(kHelpTopicProperty, nTopic);
+  m_buttons.emplace_back(name, pAction);
+  return pAction;
+}
+
 QAction* PrintPreviewMode::Action(const char* name) const {
-  return m_pToolBar->findChild<QAction*>(QString::fromLatin1(name));
+  for (const auto& [buttonName, pAction] : m_buttons) {
+    if (buttonName == name) return pAction;
+  }
+  return nullptr;
 }
 
 QString PrintPreviewMode::Prompt() const { return m_pPrompt->text(); }
@@ -149,6 +155,20 @@ void PrintPreviewMode::UpdateButtons() {
   m_idlePrompt = tr("Page %1").arg(nPage);
   ShowPrompt(QString());
 }
+
+void PrintPreviewMode::OnMessageText(const CString& text) { SetMessage(ToQString(text)); }
+
+bool PrintPreviewMode::OnKeyDown(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  if (nVirtKey != VK_ESCAPE || bShift || bCtrl || bAlt) return false;
+  // Esc is the preview's while the focus is in it; the menu bar's keyboard
+  // mode, say, takes its own.
+  const QWidget* pFocus = QApplication::focusWidget();
+  if (pFocus == nullptr || (pFocus != this && !isAncestorOf(pFocus))) return false;
+  Close();
+  return true;
+}
+
+UINT PrintPreviewMode::GetHelpTopic() const { return ID_FILE_PRINT_PREVIEW; }
 
 void PrintPreviewMode::SetMessage(const QString& message) {
   m_message = message;
@@ -193,6 +213,7 @@ void PrintPreviewMode::Restore() {
 void PrintPreviewMode::Close() {
   if (m_bClosed) return;
   m_bClosed = true;
+  m_frame.RemoveMode(this);
   Restore();
   deleteLater();
 }

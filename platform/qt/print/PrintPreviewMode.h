@@ -7,9 +7,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "platform/qt/windows/FrameMode.h"
 
 class CFrameWnd;
 class CView;
@@ -21,12 +24,14 @@ class QToolBar;
 
 namespace orlix::qt {
 
-class PrintPreviewMode : public QWidget {
+// One of its frame's modes from Begin to Close: the message line is its
+// own, the bars stay hidden, Esc closes it and F1 shows the preview's topic.
+class PrintPreviewMode : public QWidget, public FrameMode {
   Q_OBJECT
 
 public:
   // The help topic a preview button stands for, kept on its action.
-  static constexpr const char* kHelpTopicProperty = "orlixHelpTopic";
+  static constexpr const char* kHelpTopicProperty = orlix::qt::kHelpTopicProperty;
 
   // Puts the frame into preview of the view; null when the frame has no
   // window or is in preview already.
@@ -43,6 +48,8 @@ public:
 
   QPrintPreviewWidget* Preview() const { return m_pPreview; }
   QToolBar* ToolBar() const { return m_pToolBar; }
+  // A tool-bar button by its name ("print", "next", "prev", "pages",
+  // "zoomIn", "zoomOut", "close"), or null.
   QAction* Action(const char* name) const;
   QString Prompt() const;
   // The frame's message for the prompt line while the preview hides the
@@ -51,11 +58,22 @@ public:
   void SetMessage(const QString& message);
   int PageCount() const;
 
+  // As one of the frame's modes.
+  void OnMessageText(const CString& text) override;
+  void OnIdleMessage() override { SetMessage(QString()); }
+  bool AllowsBars() const override { return false; }
+  bool OnKeyDown(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) override;
+  UINT GetHelpTopic() const override;
+
 protected:
   bool event(QEvent* pEvent) override;
 
 private:
   PrintPreviewMode(CFrameWnd& frame, CView& view);
+  void MakeToolBar();
+  QAction* AddButton(const char* name, const QString& text, UINT nTopic);
+  void ConnectActions();
+  void TakeOverFrame();
   void PaintPages(QPrinter* pPrinter);
   void UpdateButtons();
   void ShowPrompt(const QString& tip);
@@ -67,6 +85,7 @@ private:
   QPointer<QWidget> m_pFocus;
   std::vector<QPointer<QWidget>> m_hiddenBars;
   QToolBar* m_pToolBar = nullptr;
+  std::vector<std::pair<std::string, QAction*>> m_buttons;
   QPrintPreviewWidget* m_pPreview = nullptr;
   QLabel* m_pPrompt = nullptr;
   QString m_idlePrompt;

@@ -3,14 +3,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -24,191 +19,19 @@
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/bars/LockKeys.h"
-#include "platform/qt/help/ContextHelpMode.h"
-#include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarStyle.h"
-#include "platform/qt/print/PrintPreviewMode.h"
-#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"
-#include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/FrameMenuBar.h"
+#include "platform/qt/windows/FrameMode.h"
+#include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/ResourceIcons.h"
-#include "platform/qt/windows/WindowBridge.h"
-
-using orlix::qt::ToQString;
+#include "platform/qt/windows/ToolBarRows.h"
 
 namespace {
 
 CCmdTarget* g_pRouteEnd = nullptr;
-
-// The idle update pass is posted below the paints' priority, so it runs once
-// the picture the input changed has been drawn, as when the program falls idle.
-QEvent::Type IdleUpdateEventType() {
-  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-  return type;
-}
-constexpr int kIdleUpdatePriority = Qt::LowEventPriority - 1;
-
-class FrameWidget : public orlix::qt::WindowBridge<QMainWindow> {
-public:
-  using WindowBridge::WindowBridge;
-
-protected:
-  bool event(QEvent* e) override {
-    // Prompts go to the frame's own message pane, not to QStatusBar's
-    // temporary message, which would hide the panes.
-    if (e->type() == QEvent::StatusTip) {
-      e->accept();
-      return true;
-    }
-    if (e->type() == IdleUpdateEventType()) {
-      if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->RunIdleUpdate();
-      return true;
-    }
-    return WindowBridge::event(e);
-  }
-  void closeEvent(QCloseEvent* e) override {
-    e->ignore();
-    if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->OnClose();
-  }
-  // Over the docking area and the menu bar, as Qt main windows do; the bars
-  // offer the same menu themselves.
-  QMenu* createPopupMenu() override {
-    auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this));
-    return pFrame != nullptr ? pFrame->CreateControlBarMenu(this) : nullptr;
-  }
-};
-
-Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
-  if (dwAlign & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
-  if (dwAlign & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
-  if (dwAlign & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
-  if (dwAlign & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
-  return Qt::NoToolBarArea;
-}
-
-// A menu item during the update pass.
-class CMenuItemCmdUI : public CCmdUI {
-public:
-  QAction* Item() const {
-    QList<QAction*> items = m_pMenu && m_pMenu->m_hMenu ? m_pMenu->m_hMenu->actions() : QList<QAction*>();
-    return m_nIndex < static_cast<UINT>(items.size()) ? items[static_cast<int>(m_nIndex)] : nullptr;
-  }
-  void Enable(BOOL bOn) override {
-    CCmdUI::Enable(bOn);
-    if (QAction* pItem = Item()) pItem->setEnabled(bOn != FALSE);
-  }
-  void SetCheck(int nCheck) override {
-    CCmdUI::SetCheck(nCheck);
-    if (QAction* pItem = Item()) {
-      pItem->setCheckable(true);
-      pItem->setChecked(nCheck != 0);
-    }
-  }
-  void SetText(LPCTSTR lpszText) override {
-    CCmdUI::SetText(lpszText);
-    if (QAction* pItem = Item()) CMenu::SetItemText(pItem, CString(lpszText));
-  }
-};
-
-void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
-
-// The prompt of a highlighted item; a submenu's title, a separator or no
-// item gives the idle text.
-void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
-  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
-    pFrame->OnMenuSelect(0);
-  else
-    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
-}
-
-// Qt reports no hover for a disabled item or a separator: with most styles
-// it does not highlight them, and the last prompt would stay. The item under
-// the pointer gives its prompt whether it is enabled or not, and an item
-// that the style highlights although disabled (keys) gives its own as the
-// menu repaints.
-class MenuHighlightWatch : public QObject {
-public:
-  MenuHighlightWatch(QMenu* pMenu, CFrameWnd* pFrame) : QObject(pMenu), m_pMenu(pMenu), m_pFrame(pFrame) {
-    pMenu->installEventFilter(this);
-  }
-
-  // What a hover report has shown already.
-  void Seen(const QAction* pAction) { m_pLast = pAction; }
-
-protected:
-  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-    if (pWatched != m_pMenu) return false;
-    const QAction* pItem = nullptr;
-    switch (pEvent->type()) {
-      case QEvent::Show:
-      case QEvent::Hide:
-        m_pLast = nullptr;
-        return false;
-      case QEvent::MouseMove:
-        pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
-        if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
-        break;
-      case QEvent::Paint:
-        pItem = m_pMenu->activeAction();
-        break;
-      default:
-        return false;
-    }
-    if (pItem != nullptr && pItem != m_pLast) {
-      m_pLast = pItem;
-      SelectMenuItem(m_pFrame, pItem);
-    }
-    return false;
-  }
-
-private:
-  QMenu* m_pMenu;
-  CFrameWnd* m_pFrame;
-  const QAction* m_pLast = nullptr;
-};
-
-void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
-  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
-  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
-    pWatch->Seen(pAction);
-    SelectMenuItem(pFrame, pAction);
-  });
-  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
-}
-
-QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
-  auto* pMenu = new QMenu(ToQString(item.m_strText), pParent);
-  pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
-  ConnectPopup(pMenu, pFrame);
-  BuildPopup(pMenu, item.m_items, pFrame);
-  return pMenu;
-}
-
-void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame) {
-  CMenu* pWrapper = CMenu::FromHandle(pMenu);
-  for (const CMenuItemTemplate& item : items) {
-    if (item.IsPopup()) {
-      pMenu->addMenu(MakePopup(pMenu, item, pFrame));
-    } else if (item.IsSeparator()) {
-      pWrapper->AppendMenu(MF_SEPARATOR);
-    } else {
-      pWrapper->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0) | (item.IsChecked() ? MF_CHECKED : 0),
-                           item.m_nID, item.m_strText);
-    }
-  }
-}
-
-QIcon IconFromGroup(const CIconGroup& group) {
-  QIcon icon;
-  for (const CIconImage& image : group.m_images) {
-    const QPixmap pixmap = orlix::qt::PixmapFromIconImage(image);
-    if (!pixmap.isNull()) icon.addPixmap(pixmap);
-  }
-  return icon;
-}
 
 }  // namespace
 
@@ -227,12 +50,15 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
   ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
   ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+  ON_WM_SYSKEYDOWN()
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
   orlix::qt::UnregisterFrame(this);
+  // Modes that go with the window below must not be asked anything.
+  m_modes.clear();
   // When the frame's widget goes first, its views' widgets are deleted after
   // this object: they must not reach back to it.
   for (CView* pView : m_views) pView->m_pParentWnd = nullptr;
@@ -252,27 +78,16 @@ void CFrameWnd::PostNcDestroy() {
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
 
 QWidget* CFrameWnd::CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) {
-  auto* pWindow = new FrameWidget(pParentWidget);
+  auto* pWindow = new orlix::qt::FrameWidget(pParentWidget);
   pWindow->setAttribute(Qt::WA_DeleteOnClose, false);
   pWindow->setDockOptions(QMainWindow::AnimatedDocks);
-  int cx = cs.cx;
-  int cy = cs.cy;
-  if (cx <= 0 || cy <= 0) {
-    QSize size(800, 600);
-    if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
-      QSize avail = pScreen->availableGeometry().size();
-      size = QSize(std::max(640, avail.width() * 3 / 4), std::max(480, avail.height() * 3 / 4));
-    }
-    cx = size.width();
-    cy = size.height();
-  }
-  pWindow->resize(cx, cy);
+  pWindow->resize(cs.cx > 0 && cs.cy > 0 ? QSize(cs.cx, cs.cy) : orlix::qt::DefaultFrameSize());
   if (m_pendingMenu) {
     BuildMenuBar(pWindow, *m_pendingMenu);
     m_pendingMenu.reset();
   }
   if (m_pendingIcon) {
-    pWindow->setWindowIcon(IconFromGroup(*m_pendingIcon));
+    pWindow->setWindowIcon(orlix::qt::IconFromIconGroup(*m_pendingIcon));
     m_pendingIcon.reset();
   }
   orlix::qt::RegisterFrame(this);
@@ -309,13 +124,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 void CFrameWnd::BuildMenuBar(QMainWindow* pWindow, const CMenuTemplate& menu) {
   QMenuBar* pBar = pWindow->menuBar();
   orlix::qt::UseMenuBarStyle(pBar);
-  for (const CMenuItemTemplate& item : menu.m_items) {
-    if (item.IsPopup()) {
-      pBar->addMenu(MakePopup(pBar, item, this));
-    } else if (!item.IsSeparator()) {
-      CMenu::FromHandle(pBar)->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0), item.m_nID, item.m_strText);
-    }
-  }
+  orlix::qt::BuildMenuBarItems(pBar, menu, this);
   m_pMenu = CMenu::FromHandle(pBar);
 }
 
@@ -402,7 +211,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT /*lpR
   DWORD dwAlign = nDockBarID != 0 ? nDockBarID : (pBar->GetBarStyle() & CBRS_ALIGN_ANY);
   DWORD dwSite = dwAlign & m_dwDockStyle & (pBar->GetDockStyle() != 0 ? pBar->GetDockStyle() : CBRS_ALIGN_ANY);
   if (dwSite == 0) dwSite = m_dwDockStyle & pBar->GetDockStyle();
-  Qt::ToolBarArea area = AreaFromAlign(dwSite);
+  Qt::ToolBarArea area = orlix::qt::AreaFromAlign(dwSite);
   if (area == Qt::NoToolBarArea) return;
   m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
   m_listDocked.push_back(pBar);
@@ -414,37 +223,20 @@ void CFrameWnd::RedockArea(int nArea) {
   // docked; bars that were only placed there at creation follow in one row.
   auto area = static_cast<Qt::ToolBarArea>(nArea);
   QMainWindow* pWindow = GetMainWindow();
-  std::vector<CControlBar*> docked;
-  std::vector<CControlBar*> placed;
+  std::vector<QToolBar*> docked;
+  std::vector<QToolBar*> placed;
   for (CControlBar* pBar : m_listDocked) {
     auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd);
     DWORD dwSite = pBar->GetBarStyle() & CBRS_ALIGN_ANY & m_dwDockStyle;
-    if (pTb && AreaFromAlign(dwSite) == area) docked.push_back(pBar);
+    if (pTb && orlix::qt::AreaFromAlign(dwSite) == area) docked.push_back(pTb);
   }
   for (CControlBar* pBar : m_listControlBars) {
     auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd);
-    if (pTb && std::find(docked.begin(), docked.end(), pBar) == docked.end() && pWindow->toolBarArea(pTb) == area &&
+    if (pTb && std::find(docked.begin(), docked.end(), pTb) == docked.end() && pWindow->toolBarArea(pTb) == area &&
         !pTb->isFloating())
-      placed.push_back(pBar);
+      placed.push_back(pTb);
   }
-  std::vector<std::pair<QToolBar*, bool>> bars;
-  for (CControlBar* pBar : docked) bars.emplace_back(static_cast<QToolBar*>(pBar->m_hWnd), true);
-  for (CControlBar* pBar : placed) bars.emplace_back(static_cast<QToolBar*>(pBar->m_hWnd), false);
-  std::vector<bool> hidden;
-  for (auto& [pTb, bRow] : bars) {
-    hidden.push_back(pTb->isHidden());
-    pWindow->removeToolBar(pTb);
-  }
-  bool bFirst = true;
-  bool bPlacedRowStarted = false;
-  for (size_t i = 0; i < bars.size(); ++i) {
-    auto [pTb, bOwnRow] = bars[i];
-    if (!bFirst && (bOwnRow || !bPlacedRowStarted)) pWindow->addToolBarBreak(area);
-    if (!bOwnRow) bPlacedRowStarted = true;
-    pWindow->addToolBar(area, pTb);
-    pTb->setVisible(!hidden[i]);
-    bFirst = false;
-  }
+  orlix::qt::LayOutToolBarRows(pWindow, area, docked, placed);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
@@ -482,7 +274,7 @@ void CFrameWnd::AddControlBar(CControlBar* pBar) {
   if (auto* pStatus = qobject_cast<QStatusBar*>(pBar->m_hWnd)) {
     pWindow->setStatusBar(pStatus);
   } else if (auto* pTb = qobject_cast<QToolBar*>(pBar->m_hWnd)) {
-    Qt::ToolBarArea area = AreaFromAlign(pBar->GetBarStyle() & CBRS_ALIGN_ANY);
+    Qt::ToolBarArea area = orlix::qt::AreaFromAlign(pBar->GetBarStyle() & CBRS_ALIGN_ANY);
     pWindow->addToolBar(area == Qt::NoToolBarArea ? Qt::TopToolBarArea : area, pTb);
     if (!pBar->IsVisible()) pTb->hide();
   }
@@ -503,8 +295,8 @@ void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
   auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
   if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
-  // Print preview hides the status bar; its own line shows the message.
-  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString::fromUtf8(lpszText));
+  const CString strText(lpszText);
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
@@ -524,19 +316,21 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 
 void CFrameWnd::ShowIdleMessage() {
   m_nIDTracking = 0;
-  // While context help waits for its click, its prompt is the idle text.
-  if (orlix::qt::ContextHelpMode::AnyActive()) {
-    SetMessageText(AFX_IDS_HELPMODEMESSAGE);
-    return;
+  // A mode's own idle text (context help's prompt) goes in its place.
+  for (auto it = m_modes.rbegin(); it != m_modes.rend(); ++it) {
+    if (const UINT nID = (*it)->GetIdleMessageID()) {
+      SetMessageText(nID);
+      return;
+    }
   }
   SetMessageText(AFX_IDS_IDLEMESSAGE);
-  // Print preview's idle text is its own (the page).
-  if (auto* pPreview = orlix::qt::PrintPreviewMode::Of(*this)) pPreview->SetMessage(QString());
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
 }
 
 void CFrameWnd::OnMenuSelect(UINT nID) {
-  // Context help's prompt stays until its click, whatever is highlighted.
-  if (orlix::qt::ContextHelpMode::AnyActive()) return;
+  for (const orlix::qt::FrameMode* pMode : m_modes) {
+    if (pMode->KeepsMessage()) return;
+  }
   CString strPrompt;
   if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
   if (strPrompt.IsEmpty()) {
@@ -568,7 +362,8 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CFrameWnd::ScheduleIdleUpdate() {
   if (m_bIdleUpdatePending || m_hWnd == nullptr) return;
   m_bIdleUpdatePending = TRUE;
-  QCoreApplication::postEvent(m_hWnd, new QEvent(IdleUpdateEventType()), kIdleUpdatePriority);
+  QCoreApplication::postEvent(m_hWnd, new QEvent(orlix::qt::IdleUpdateEventType()),
+                               orlix::qt::kIdleUpdatePriority);
 }
 
 void CFrameWnd::RunIdleUpdate() {
@@ -587,7 +382,7 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
 
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
   if (pPopupMenu == nullptr) return;
-  CMenuItemCmdUI state;
+  orlix::qt::MenuItemCmdUI state;
   state.m_pMenu = pPopupMenu;
   state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
   for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
@@ -609,9 +404,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
   CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-  // Print preview hides the bars for its own toolbar and puts them back as
-  // they were when it closes; until then they stay hidden.
-  if (pBar == nullptr || orlix::qt::PrintPreviewMode::Of(*this) != nullptr) {
+  // A mode that hides the bars (print preview) puts them back as they were
+  // when it ends; until then they stay hidden.
+  const bool bAllowed = std::all_of(m_modes.begin(), m_modes.end(), [](auto* pMode) { return pMode->AllowsBars(); });
+  if (pBar == nullptr || !bAllowed) {
     pCmdUI->Enable(FALSE);
     return;
   }
@@ -648,18 +444,26 @@ const CAccelEntry* CFrameWnd::FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL b
   return nullptr;
 }
 
+BOOL CFrameWnd::PreTranslateKey(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) {
+    if (pMode->OnKeyDown(nVirtKey, bShift, bCtrl, bAlt)) return TRUE;
+  }
+  return TranslateAccelerator(nVirtKey, bShift, bCtrl, bAlt);
+}
+
 BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) {
   const CAccelEntry* pEntry = FindAccelerator(nVirtKey, bShift, bCtrl, bAlt);
   if (pEntry == nullptr) return FALSE;
-  // The key is the accelerator's whether or not its command is enabled now.
-  CCmdUI state;
-  state.m_nID = pEntry->m_nCmd;
-  state.DoUpdate(this, TRUE);
-  if (state.m_bEnabled) SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
+  // A mode that takes clicks (context help) ends before the command runs.
+  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnCommandKey();
+  // The key is the accelerator's whether or not its command is enabled now;
+  // the command's own check decides whether it runs.
+  SendMessage(WM_COMMAND, pEntry->m_nCmd, 0);
   return TRUE;
 }
 
-void CFrameWnd::OnSysKeyDown(UINT nChar) {
+void CFrameWnd::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+  Default();
   if (nChar != VK_F10 || m_pMenu == nullptr) return;
   auto* pBar = qobject_cast<QMenuBar*>(m_pMenu->m_hMenu);
   if (pBar != nullptr && !pBar->actions().isEmpty()) pBar->setActiveAction(pBar->actions().front());
@@ -675,6 +479,10 @@ void CFrameWnd::OnClose() {
   m_hWnd->deleteLater();
 }
 
-void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
+void CFrameWnd::AddMode(orlix::qt::FrameMode* pMode) {
+  if (pMode != nullptr && std::find(m_modes.begin(), m_modes.end(), pMode) == m_modes.end()) m_modes.push_back(pMode);
+}
 
-void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }
+void CFrameWnd::RemoveMode(orlix::qt::FrameMode* pMode) {
+  m_modes.erase(std::remove(m_modes.begin(), m_modes.end(), pMode), m_modes.end());
+}

@@ -21,6 +21,9 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QWidget;
+namespace orlix::qt {
+class FrameMode;
+}
 
 // What a new frame needs to make its view and bind it to its document.
 struct CCreateContext {
@@ -105,17 +108,22 @@ public:
   // Updates the items of one menu before it opens.
   void OnInitMenuPopup(CMenu* pPopupMenu);
 
-  // A key pressed in this frame or its bars and view: TRUE when it is an
-  // accelerator (its command, if enabled, has been sent), FALSE otherwise.
+  // A key pressed in this frame or its bars and view, before any window
+  // sees it: TRUE when the frame's mode took it, or when it is an
+  // accelerator (its command has been sent), FALSE otherwise.
+  BOOL PreTranslateKey(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt);
+  // TRUE when the key is an accelerator; its command has been sent, and runs
+  // if its update handler leaves it enabled.
   BOOL TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt);
   // The accelerator entry for exactly this key and these modifiers, or null.
   const CAccelEntry* FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const;
-  // A key pressed with Alt, or F10: the menu bar's.
-  void OnSysKeyDown(UINT nChar);
+  // A key pressed with Alt, or F10: F10 opens the menu bar's first menu.
+  void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual void OnClose();
 
-  // Help handlers: F1 opens the help book at the topic of the active window,
-  // menu item or mode; Shift+F1 starts context-help mode.
+  // Help handlers, defined with the help commands: F1 opens the help book at
+  // the topic of the active window, menu item or mode; Shift+F1 starts
+  // context-help mode.
   void OnHelp();
   void OnContextHelp();
 
@@ -133,6 +141,12 @@ public:
   // Called by a view of this frame as its window goes.
   void OnViewDestroyed(CView* pView);
 
+  // The modes the frame is in (print preview, context help), the latest
+  // last; each adds itself as it begins and removes itself as it ends.
+  void AddMode(orlix::qt::FrameMode* pMode);
+  void RemoveMode(orlix::qt::FrameMode* pMode);
+  const std::vector<orlix::qt::FrameMode*>& GetModes() const { return m_modes; }
+
 protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -146,6 +160,7 @@ protected:
   std::vector<CControlBar*> m_listDocked;  // in the order docked
   CMenu* m_pMenu = nullptr;  // wraps the menu bar, lives as long as it
   std::vector<CView*> m_views;
+  std::vector<orlix::qt::FrameMode*> m_modes;
   CAcceleratorTable m_accelTable;
   UINT m_nIDTracking = 0;
   BOOL m_bIdleUpdatePending = FALSE;

@@ -9,7 +9,6 @@
 #include "platform/qt/accessibility/AccessibleRole.h"
 #include "platform/qt/dc/CDC.h"
 #include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 namespace {
@@ -151,19 +150,6 @@ void CView::OnPrepareDC(CDC* /*pDC*/, CPrintInfo* pInfo) {
   // Without a page count a job has one page.
   if (pInfo != nullptr && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
 }
-
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
-}
-
-void CView::OnFilePrint() {
-  // One handler for both: Print Direct goes without the print dialog. The
-  // command's sender learns the outcome through its request, if it made one.
-  const orlix::qt::PrintOutcome outcome = orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
-  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
-}
-
-void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }
 
 BOOL CView::OnNextPrevPane(UINT /*nID*/) { return TRUE; }
 

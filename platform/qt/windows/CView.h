@@ -35,6 +35,7 @@ public:
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  // The print commands, defined with the printing commands.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
   void OnFilePrint();
   void OnFilePrintPreview();

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "platform/core/CCmdUI.h"
-#include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
@@ -329,5 +328,3 @@ int CWnd::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) { return static_cast<int>(
 void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
 
 void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }
-
-void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }

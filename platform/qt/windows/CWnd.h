@@ -81,7 +81,8 @@ public:
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnSize(UINT nType, int cx, int cy);
 
-  // Help topics: opens the program's own help book at its contents.
+  // Help topics: opens the program's own help book at its contents
+  // (defined with the frame's help commands).
   void OnHelpFinder();
 
   // The window's widget is going away (deleted by Qt or by DestroyWindow).

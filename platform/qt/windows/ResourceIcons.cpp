@@ -31,4 +31,13 @@ QPixmap LoadResourceIcon(const CResourceName& group, QSize wanted) {
   return PixmapFromIconImage(*best);
 }
 
+QIcon IconFromIconGroup(const CIconGroup& group) {
+  QIcon icon;
+  for (const CIconImage& image : group.m_images) {
+    const QPixmap pixmap = PixmapFromIconImage(image);
+    if (!pixmap.isNull()) icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 }  // namespace orlix::qt

@@ -1,6 +1,7 @@
 // The program's icon resources as Qt pixmaps. Internal to platform/qt.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -11,6 +12,8 @@ namespace orlix::qt {
 // A copy of the image's pixels; a null pixmap when its size and its pixel
 // data disagree.
 QPixmap PixmapFromIconImage(const CIconImage& image);
+// Every usable image of the group, as one icon.
+QIcon IconFromIconGroup(const CIconGroup& group);
 
 // Group's image nearest the wanted size; a null pixmap when the group does
 // not exist.

@@ -1,7 +1,7 @@
 // Qt key and resize events as the messages of the framework's windows.
 #include <QKeyEvent>
 
-#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/input/VirtualKeys.h"
 #include "platform/qt/windows/WindowBridge.h"
 
@@ -9,9 +9,9 @@ namespace orlix::qt {
 
 KeyMessage MakeKeyMessage(const QKeyEvent* pEvent, bool bPress) {
   KeyMessage msg;
-  msg.nVirtKey = VirtualKeyFromQtKey(*pEvent);
+  msg.nVirtKey = VirtualKeyOf(*pEvent);
   const bool bAlt = (pEvent->modifiers() & Qt::AltModifier) != 0 || pEvent->key() == Qt::Key_Alt;
-  const bool bSystem = IsSystemKey(*pEvent);
+  const bool bSystem = IsSystemKey(*pEvent, msg.nVirtKey);
   if (bPress)
     msg.message = bSystem ? WM_SYSKEYDOWN : WM_KEYDOWN;
   else
@@ -41,8 +41,6 @@ void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::fun
   // The event counts as handled unless default processing passes it on.
   pEvent->accept();
   pWnd->DispatchMessage(msg.message, msg.nVirtKey, msg.lParam, std::move(fnDefault));
-  if (bPress && msg.message == WM_SYSKEYDOWN && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-    static_cast<CFrameWnd*>(pWnd)->OnSysKeyDown(msg.nVirtKey);
 }
 
 void DispatchResizeEvent(QWidget* pWidget) {

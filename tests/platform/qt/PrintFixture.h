@@ -24,6 +24,7 @@
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/dc/CDC.h"
+#include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/print/PrinterSetting.h"
@@ -157,6 +158,7 @@ protected:
   }
 
   void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+  bool InContextHelp() const { return orlix::qt::FrameContextHelpMode(*m_pFrame) != nullptr; }
 
   // Sends a print command as the command line does, and gives its outcome.
   PrintOutcome PrintCommand(UINT nID, const QString& directPrinter = QString()) {

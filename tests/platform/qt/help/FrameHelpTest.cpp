@@ -9,11 +9,10 @@
 #include <string>
 
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/print/PrintPreviewMode.h"
 #include "tests/platform/qt/PrintFixture.h"
 
-using orlix::qt::ContextHelpMode;
 using orlix::qt::PrintPreviewMode;
 
 namespace {
@@ -41,7 +40,7 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   help.close();
 
   Command(ID_CONTEXT_HELP);
-  EXPECT_TRUE(ContextHelpMode::AnyActive());
+  EXPECT_TRUE(InContextHelp());
   CString strHelpMode;
   if (AfxLoadString(AFX_IDS_HELPMODEMESSAGE, strHelpMode)) {
     EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strHelpMode);
@@ -50,7 +49,7 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   QWidget* pPrintButton = m_pFrame->m_wndToolBar.GetButtonWidget(2);
   ASSERT_NE(pPrintButton, nullptr);
   QTest::mouseClick(pPrintButton, Qt::LeftButton);
-  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_FALSE(InContextHelp());
   EXPECT_TRUE(help.isVisible());
   EXPECT_EQ(help.CurrentTopic(), "57607");
   CString strIdle;
@@ -64,7 +63,7 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
   EXPECT_EQ(help.CurrentTopic(), QString::number(AFX_IDW_PANE_FIRST));
   Command(ID_CONTEXT_HELP);
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
-  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_FALSE(InContextHelp());
   if (!strIdle.IsEmpty()) {
     EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strIdle);
   }
@@ -111,7 +110,7 @@ TEST_F(PrintTest, ContextHelpPromptStaysInTheShownMessageLineUntilTheModeEnds) {
     MenuOf(pItem)->close();
     EXPECT_EQ(line(), helpMode);
     QTest::keyClick(pKeys, Qt::Key_Escape);
-    EXPECT_FALSE(ContextHelpMode::AnyActive());
+    EXPECT_FALSE(InContextHelp());
     EXPECT_EQ(line(), own);
     EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), pMode);  // Esc was the mode's
 
@@ -129,15 +128,15 @@ TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
   bool bModeAtDialog = true;
   PrinterSetting::Shared().SetPrintDialogRunner([&](QPrinter&, QWidget*) {
     ++m_nDialogs;
-    bModeAtDialog = ContextHelpMode::AnyActive();
+    bModeAtDialog = InContextHelp();
     return false;
   });
   Command(ID_CONTEXT_HELP);
-  ASSERT_TRUE(ContextHelpMode::AnyActive());
+  ASSERT_TRUE(InContextHelp());
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_FALSE(bModeAtDialog);
-  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_FALSE(InContextHelp());
 
   // F1 in an open menu is the frame's help command.
   Command(ID_CONTEXT_HELP);
@@ -145,13 +144,13 @@ TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
   ASSERT_NE(pItem, nullptr);
   MenuOf(pItem)->setActiveAction(pItem);
   QTest::keyClick(MenuOf(pItem), Qt::Key_F1);
-  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_FALSE(InContextHelp());
   EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), "57607");
   // Keys that are no command leave the mode waiting.
   Command(ID_CONTEXT_HELP);
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Shift);
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_TRUE(ContextHelpMode::AnyActive());
+  EXPECT_TRUE(InContextHelp());
   QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
 }
 

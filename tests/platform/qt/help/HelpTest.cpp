@@ -171,14 +171,14 @@ TEST_F(ContextHelpFixture, ShowsTheHelpCursorUntilEscLeavesWithoutATopic) {
   m_mode.Enter();
   m_mode.Enter();
   EXPECT_TRUE(m_mode.IsActive());
-  EXPECT_TRUE(ContextHelpMode::AnyActive());
+  EXPECT_TRUE(m_mode.IsActive());
   EXPECT_EQ(entered.count(), 1);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
 
   QTest::keyClick(m_pCentral, Qt::Key_Escape);
   EXPECT_FALSE(m_mode.IsActive());
-  EXPECT_FALSE(ContextHelpMode::AnyActive());
+  EXPECT_FALSE(m_mode.IsActive());
   EXPECT_EQ(left.count(), 1);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(m_chosen.empty());

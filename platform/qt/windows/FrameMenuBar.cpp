@@ -1,0 +1,141 @@
+#include "platform/qt/windows/FrameMenuBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/core/resources/ResourceTemplates.h"
+#include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/CMenu.h"
+
+namespace orlix::qt {
+
+QAction* MenuItemCmdUI::Item() const {
+  QList<QAction*> items = m_pMenu && m_pMenu->m_hMenu ? m_pMenu->m_hMenu->actions() : QList<QAction*>();
+  return m_nIndex < static_cast<UINT>(items.size()) ? items[static_cast<int>(m_nIndex)] : nullptr;
+}
+
+void MenuItemCmdUI::Enable(BOOL bOn) {
+  CCmdUI::Enable(bOn);
+  if (QAction* pItem = Item()) pItem->setEnabled(bOn != FALSE);
+}
+
+void MenuItemCmdUI::SetCheck(int nCheck) {
+  CCmdUI::SetCheck(nCheck);
+  if (QAction* pItem = Item()) {
+    pItem->setCheckable(true);
+    pItem->setChecked(nCheck != 0);
+  }
+}
+
+void MenuItemCmdUI::SetText(LPCTSTR lpszText) {
+  CCmdUI::SetText(lpszText);
+  if (QAction* pItem = Item()) CMenu::SetItemText(pItem, CString(lpszText));
+}
+
+namespace {
+
+void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
+
+// The prompt of a highlighted item; a submenu's title, a separator or no
+// item gives the idle text.
+void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
+  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
+    pFrame->OnMenuSelect(0);
+  else
+    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+}
+
+// Qt reports no hover for a disabled item or a separator: with most styles
+// it does not highlight them, and the last prompt would stay. The item under
+// the pointer gives its prompt whether it is enabled or not, and an item
+// that the style highlights although disabled (keys) gives its own as the
+// menu repaints.
+class MenuHighlightWatch : public QObject {
+public:
+  MenuHighlightWatch(QMenu* pMenu, CFrameWnd* pFrame) : QObject(pMenu), m_pMenu(pMenu), m_pFrame(pFrame) {
+    pMenu->installEventFilter(this);
+  }
+
+  // What a hover report has shown already.
+  void Seen(const QAction* pAction) { m_pLast = pAction; }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pWatched != m_pMenu) return false;
+    const QAction* pItem = nullptr;
+    switch (pEvent->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        m_pLast = nullptr;
+        return false;
+      case QEvent::MouseMove:
+        pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+        if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
+        break;
+      case QEvent::Paint:
+        pItem = m_pMenu->activeAction();
+        break;
+      default:
+        return false;
+    }
+    if (pItem != nullptr && pItem != m_pLast) {
+      m_pLast = pItem;
+      SelectMenuItem(m_pFrame, pItem);
+    }
+    return false;
+  }
+
+private:
+  QMenu* m_pMenu;
+  CFrameWnd* m_pFrame;
+  const QAction* m_pLast = nullptr;
+};
+
+void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
+  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
+  });
+  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+}
+
+QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
+  auto* pMenu = new QMenu(orlix::qt::ToQString(item.m_strText), pParent);
+  pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
+  ConnectPopup(pMenu, pFrame);
+  BuildPopup(pMenu, item.m_items, pFrame);
+  return pMenu;
+}
+
+void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame) {
+  CMenu* pWrapper = CMenu::FromHandle(pMenu);
+  for (const CMenuItemTemplate& item : items) {
+    if (item.IsPopup()) {
+      pMenu->addMenu(MakePopup(pMenu, item, pFrame));
+    } else if (item.IsSeparator()) {
+      pWrapper->AppendMenu(MF_SEPARATOR);
+    } else {
+      pWrapper->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0) | (item.IsChecked() ? MF_CHECKED : 0),
+                           item.m_nID, item.m_strText);
+    }
+  }
+}
+
+}  // namespace
+
+void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame) {
+  for (const CMenuItemTemplate& item : menu.m_items) {
+    if (item.IsPopup()) {
+      pBar->addMenu(MakePopup(pBar, item, pFrame));
+    } else if (!item.IsSeparator()) {
+      CMenu::FromHandle(pBar)->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0), item.m_nID, item.m_strText);
+    }
+  }
+}
+
+}  // namespace orlix::qt

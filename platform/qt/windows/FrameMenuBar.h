@@ -1,0 +1,28 @@
+// The frame's menu bar made from its menu resource: each menu updates its
+// items before it opens, and the highlighted item's prompt goes to the
+// frame's message line. Internal to platform/qt.
+#pragma once
+
+#include "platform/core/CCmdUI.h"
+
+class CFrameWnd;
+class CMenu;
+class QAction;
+class QMenuBar;
+struct CMenuTemplate;
+
+namespace orlix::qt {
+
+// The menus and items of the resource, on the frame's menu bar.
+void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame);
+
+// A menu item during the update pass.
+class MenuItemCmdUI : public CCmdUI {
+public:
+  QAction* Item() const;
+  void Enable(BOOL bOn) override;
+  void SetCheck(int nCheck) override;
+  void SetText(LPCTSTR lpszText) override;
+};
+
+}  // namespace orlix::qt
