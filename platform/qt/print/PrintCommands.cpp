@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/core/MessageBox.h"
-#include "platform/qt/print/CPrintInfo.h"
+#include "platform/core/CPrintInfo.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrintPreviewMode.h"
 #include "platform/qt/print/PrintRequest.h"

@@ -15,7 +15,7 @@
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/print/CPrintInfo.h"
+#include "platform/core/CPrintInfo.h"
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrinterSetting.h"

@@ -5,7 +5,7 @@
 // then to its document.
 #pragma once
 
-#include "platform/qt/print/CPrintInfo.h"
+#include "platform/core/CPrintInfo.h"
 #include "platform/qt/windows/CWnd.h"
 
 class CDC;
