@@ -1,9 +1,9 @@
 #include "app/MyOrlixView.h"
 
 #include "app/ViewDrawSurface.h"
-#include "render/DrawScene.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/dc/CDC.h"
+#include "render/DrawScene.h"
 #include "render/Navigation.h"
 #include "render/PictureDescription.h"
 #include "res/resource.h"

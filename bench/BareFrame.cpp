@@ -60,7 +60,10 @@ protected:
       case Qt::Key_D: move(1, 0, 0); break;
       case Qt::Key_R: move(0, 0, 1); break;
       case Qt::Key_Z: move(-1, -1, 0); break;
-      case Qt::Key_L: m_eye.scale -= 1; update(); break;
+      case Qt::Key_L:
+        m_eye.scale -= 1;
+        update();
+        break;
       default: QWidget::keyPressEvent(e);
     }
   }
@@ -75,10 +78,22 @@ QIcon strokeIcon(int kind) {
   QPainter p(&pixmap);
   p.setPen(Qt::black);
   switch (kind) {
-    case 0: p.drawLine(3, 3, 8, 12); p.drawLine(8, 12, 13, 3); break;
-    case 1: p.drawLine(3, 12, 8, 3); p.drawLine(8, 3, 13, 12); break;
-    case 2: p.drawLine(11, 2, 5, 7); p.drawLine(5, 7, 11, 12); break;
-    case 3: p.drawLine(5, 2, 11, 7); p.drawLine(11, 7, 5, 12); break;
+    case 0:
+      p.drawLine(3, 3, 8, 12);
+      p.drawLine(8, 12, 13, 3);
+      break;
+    case 1:
+      p.drawLine(3, 12, 8, 3);
+      p.drawLine(8, 3, 13, 12);
+      break;
+    case 2:
+      p.drawLine(11, 2, 5, 7);
+      p.drawLine(5, 7, 11, 12);
+      break;
+    case 3:
+      p.drawLine(5, 2, 11, 7);
+      p.drawLine(11, 7, 5, 12);
+      break;
     case 4: p.drawArc(3, 3, 10, 16, 0, 180 * 16); break;
     default: p.drawArc(3, -5, 10, 16, 180 * 16, 180 * 16); break;
   }
@@ -95,14 +110,19 @@ int main(int argc, char** argv) {
   frame.setCentralWidget(view);
 
   QMenu* file = frame.menuBar()->addMenu("&File");
-  for (const char* text : {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "",
-                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "", "Recent File", "",
-                           "E&xit"}) {
-    if (*text == '\0') file->addSeparator(); else file->addAction(text);
+  for (const char* text : {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "", "&Print...\tCtrl+P",
+                           "Print Pre&view", "P&rint Setup...", "", "Recent File", "", "E&xit"}) {
+    if (*text == '\0')
+      file->addSeparator();
+    else
+      file->addAction(text);
   }
   QMenu* edit = frame.menuBar()->addMenu("&Edit");
   for (const char* text : {"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}) {
-    if (*text == '\0') edit->addSeparator(); else edit->addAction(text)->setEnabled(false);
+    if (*text == '\0')
+      edit->addSeparator();
+    else
+      edit->addAction(text)->setEnabled(false);
   }
   QMenu* viewMenu = frame.menuBar()->addMenu("&View");
   viewMenu->addAction("&Toolbar")->setCheckable(true);
@@ -121,8 +141,10 @@ int main(int argc, char** argv) {
   frame.addToolBarBreak();
   QToolBar* mainBar = frame.addToolBar("Standard");
   for (int i = 0; i < 12; ++i) {
-    if (i == 3 || i == 7 || i == 9) mainBar->addSeparator();
-    else mainBar->addAction(strokeIcon(i % 6), "Command");
+    if (i == 3 || i == 7 || i == 9)
+      mainBar->addSeparator();
+    else
+      mainBar->addAction(strokeIcon(i % 6), "Command");
   }
 
   frame.statusBar()->showMessage("For Help, press F1");

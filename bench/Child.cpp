@@ -22,8 +22,7 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
 
 }  // namespace
 
-Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-             const std::string& logPath) {
+Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& logPath) {
   std::vector<char*> args = Pointers(argv), vars = Pointers(env);
   const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (log < 0) return;

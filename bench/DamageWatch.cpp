@@ -60,7 +60,8 @@ void DamageWatch::markDrawn(int x, int y, int width, int height) {
   const int bottom = std::min(y + height, m_main.y + m_main.height);
   for (int row = top; row < bottom; ++row)
     for (int col = left; col < right; ++col) {
-      std::vector<bool>::reference pixel = m_drawn[size_t(row - m_main.y) * size_t(m_main.width) + size_t(col - m_main.x)];
+      std::vector<bool>::reference pixel =
+          m_drawn[size_t(row - m_main.y) * size_t(m_main.width) + size_t(col - m_main.x)];
       if (!pixel) {
         pixel = true;
         --m_missing;
@@ -93,8 +94,8 @@ void DamageWatch::handle(void* raw, Clock::time_point when, bool& drawn, Clock::
     }
   } else if (event->type == m_damageEvent + XDamageNotify && m_main.window != 0) {
     const XRectangle& r = reinterpret_cast<XDamageNotifyEvent*>(event)->area;
-    const bool inside = r.x < m_main.x + m_main.width && r.x + r.width > m_main.x &&
-                        r.y < m_main.y + m_main.height && r.y + r.height > m_main.y;
+    const bool inside = r.x < m_main.x + m_main.width && r.x + r.width > m_main.x && r.y < m_main.y + m_main.height &&
+                        r.y + r.height > m_main.y;
     if (!inside) return;
     drawn = true;
     if (lastDrawn != nullptr) *lastDrawn = when;

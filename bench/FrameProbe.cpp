@@ -177,8 +177,8 @@ Counts ReadDump(const std::string& path) {
 }
 
 bool Control(const std::string& option, pid_t pid) {
-  const auto result = e2e::runCommand({"callgrind_control", option, std::to_string(pid)},
-                                      e2e::Environment::inherited(), milliseconds(120000));
+  const auto result = e2e::runCommand({"callgrind_control", option, std::to_string(pid)}, e2e::Environment::inherited(),
+                                      milliseconds(120000));
   return result.finished && result.status == 0;
 }
 

@@ -30,7 +30,8 @@ Summary MedianInterval(std::vector<double> values) {
   double below = 0;
   int k = 0;
   for (int i = 0; i < n; ++i) {
-    const double p = std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+    const double p =
+        std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
     if (below + p > 0.025) break;
     below += p;
     k = i + 1;

@@ -33,12 +33,9 @@ constexpr NavigationEntry kKeys[] = {
 };
 
 constexpr NavigationEntry kCommands[] = {
-    {ID_MOVE_LEFT, 1, {{T::EyeX, kDown}}},
-    {ID_MOVE_UP, 1, {{T::EyeY, kUp}}},
-    {ID_MOVE_RIGHT, 1, {{T::EyeX, kUp}}},
-    {ID_MOVE_DOWN, 1, {{T::EyeY, kDown}}},
-    {ID_MOVE_FORWARD, 1, {{T::EyeZ, kUp}}},
-    {ID_MOVE_BACK, 1, {{T::EyeZ, kDown}}},
+    {ID_MOVE_LEFT, 1, {{T::EyeX, kDown}}},  {ID_MOVE_UP, 1, {{T::EyeY, kUp}}},
+    {ID_MOVE_RIGHT, 1, {{T::EyeX, kUp}}},   {ID_MOVE_DOWN, 1, {{T::EyeY, kDown}}},
+    {ID_MOVE_FORWARD, 1, {{T::EyeZ, kUp}}}, {ID_MOVE_BACK, 1, {{T::EyeZ, kDown}}},
 };
 
 const NavigationEntry* Find(std::span<const NavigationEntry> table, UINT nCode) {
@@ -50,14 +47,10 @@ const NavigationEntry* Find(std::span<const NavigationEntry> table, UINT nCode) 
 
 float& TargetValue(CMyOrlixDoc& doc, NavigationTarget target) {
   switch (target) {
-    case T::EyeX:
-      return doc.m_eye.x;
-    case T::EyeY:
-      return doc.m_eye.y;
-    case T::EyeZ:
-      return doc.m_eye.z;
-    case T::Scale:
-      break;
+    case T::EyeX: return doc.m_eye.x;
+    case T::EyeY: return doc.m_eye.y;
+    case T::EyeZ: return doc.m_eye.z;
+    case T::Scale: break;
   }
   return doc.m_fScale;
 }

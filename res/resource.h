@@ -4,6 +4,9 @@
 #ifndef ORLIX_RES_RESOURCE_H
 #define ORLIX_RES_RESOURCE_H
 
+/* The numbers stand in one column, as a table; clang-format leaves it so. */
+/* clang-format off */
+
 #define IDD_ABOUTBOX                100
 #define IDR_MAINFRAME               128
 #define IDR_SCENETYPE               129
@@ -21,5 +24,7 @@
 #define ID_MOVE_DOWN                32775
 #define ID_MOVE_FORWARD             32776
 #define ID_MOVE_BACK                32777
+
+/* clang-format on */
 
 #endif

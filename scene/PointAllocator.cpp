@@ -12,13 +12,9 @@ CPointAllocator* g_pAllocator = nullptr;
 
 }  // namespace
 
-CPointAllocator* SetPointAllocator(CPointAllocator* pAllocator) {
-  return std::exchange(g_pAllocator, pAllocator);
-}
+CPointAllocator* SetPointAllocator(CPointAllocator* pAllocator) { return std::exchange(g_pAllocator, pAllocator); }
 
-void* AllocatePoints(std::size_t nBytes) {
-  return g_pAllocator ? g_pAllocator->Allocate(nBytes) : std::malloc(nBytes);
-}
+void* AllocatePoints(std::size_t nBytes) { return g_pAllocator ? g_pAllocator->Allocate(nBytes) : std::malloc(nBytes); }
 
 void* ReallocatePoints(void* pBlock, std::size_t nBytes) {
   return g_pAllocator ? g_pAllocator->Reallocate(pBlock, nBytes) : std::realloc(pBlock, nBytes);

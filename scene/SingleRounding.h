@@ -15,6 +15,4 @@ inline float RoundToSingle(double value) {
 }
 
 // The float sum a + b, formed in double.
-inline float AddInSingle(float a, float b) {
-  return RoundToSingle(static_cast<double>(a) + static_cast<double>(b));
-}
+inline float AddInSingle(float a, float b) { return RoundToSingle(static_cast<double>(a) + static_cast<double>(b)); }

@@ -61,17 +61,13 @@ UINT CCmdTarget::GetCurrentCommandID() { return g_nCurrentCommandID; }
 BOOL CCmdTarget::CallCommandEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT nID, int nCode, void* pExtra) {
   const CurrentCommandScope scope(static_cast<UINT>(nCode) == CN_COMMAND ? nID : g_nCurrentCommandID);
   switch (pEntry->nSig) {
-    case AfxSig_vv:
-      (this->*pEntry->pfn.pfn_vv)();
-      return TRUE;
-    case AfxSig_bw:
-      return (this->*pEntry->pfn.pfn_bw)(nID);
+    case AfxSig_vv: (this->*pEntry->pfn.pfn_vv)(); return TRUE;
+    case AfxSig_bw: return (this->*pEntry->pfn.pfn_bw)(nID);
     case AfxSig_vCmdUI: {
       auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
       (this->*pEntry->pfn.pfn_vCmdUI)(pCmdUI);
       return TRUE;
     }
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }

@@ -16,10 +16,10 @@ public:
   virtual ~CCmdUI() = default;
 
   UINT m_nID = 0;
-  UINT m_nIndex = 0;        // position of the item in its menu or bar
-  UINT m_nIndexMax = 0;     // number of items in that menu or bar
-  CMenu* m_pMenu = nullptr; // the menu holding the item, for menu items
-  CWnd* m_pOther = nullptr; // the bar holding the item, for bar items
+  UINT m_nIndex = 0;         // position of the item in its menu or bar
+  UINT m_nIndexMax = 0;      // number of items in that menu or bar
+  CMenu* m_pMenu = nullptr;  // the menu holding the item, for menu items
+  CWnd* m_pOther = nullptr;  // the bar holding the item, for bar items
   BOOL m_bEnableChanged = FALSE;
 
   virtual void Enable(BOOL bOn = TRUE);

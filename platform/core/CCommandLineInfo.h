@@ -49,10 +49,10 @@ public:
   BOOL m_bRunAutomated = FALSE;
   ShellCommand m_nShellCommand = FileNew;
 
-  CString m_strFileName;    // FileOpen, FilePrint, FilePrintTo
-  CString m_strPrinterName; // FilePrintTo
-  CString m_strDriverName;  // FilePrintTo
-  CString m_strPortName;    // FilePrintTo
+  CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo
+  CString m_strPrinterName;  // FilePrintTo
+  CString m_strDriverName;   // FilePrintTo
+  CString m_strPortName;     // FilePrintTo
 
   // Arguments starting with '-' that no switch knows, as given; ignored.
   std::vector<CString> m_unknownOptions;

@@ -25,9 +25,7 @@ CDocument::CFileStamp CDocument::StampOf(const CString& path) {
   return {TRUE, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
-CDocumentHost* AfxSetDocumentHost(CDocumentHost* pHost) {
-  return std::exchange(g_pHost, pHost);
-}
+CDocumentHost* AfxSetDocumentHost(CDocumentHost* pHost) { return std::exchange(g_pHost, pHost); }
 
 CDocumentHost* AfxGetDocumentHost() { return g_pHost; }
 
@@ -123,12 +121,9 @@ BOOL CDocument::SaveModified() {
   CString text;
   text.Format("Save changes to %s?", name.GetString());
   switch (AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDYES:
-      return DoFileSave();
-    case IDNO:
-      return TRUE;
-    default:
-      return FALSE;
+    case IDYES: return DoFileSave();
+    case IDNO: return TRUE;
+    default: return FALSE;
   }
 }
 

@@ -68,9 +68,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags) {
   return (nOpenFlags & modeCreate) ? OpenForCreating() : OpenForReading();
 }
 
-BOOL CFile::OpenForReading() {
-  return OpenRegularFile(m_strFileName, O_RDONLY, FALSE);
-}
+BOOL CFile::OpenForReading() { return OpenRegularFile(m_strFileName, O_RDONLY, FALSE); }
 
 // O_NONBLOCK keeps a FIFO without a writer from blocking the open; what is
 // not a regular file is refused before anything is read or written.

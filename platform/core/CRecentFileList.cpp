@@ -44,8 +44,7 @@ CString Abbreviate(const CString& path, int nMaxLength) {
 }
 }  // namespace
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
-                                 int nMaxDispLen)
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_nStart(nStart),
       m_strSectionName(lpszSection),
       m_strEntryFormat(lpszEntryFormat),

@@ -11,7 +11,8 @@ class CString {
 public:
   CString() = default;
   CString(const char* psz) : m_str(psz ? psz : "") {}  // NOLINT: implicit like the framework's
-  CString(const char* pch, int nLength) : m_str(pch ? std::string(pch, static_cast<size_t>(nLength > 0 ? nLength : 0)) : std::string()) {}
+  CString(const char* pch, int nLength)
+      : m_str(pch ? std::string(pch, static_cast<size_t>(nLength > 0 ? nLength : 0)) : std::string()) {}
   CString(char ch, int nRepeat = 1) : m_str(static_cast<size_t>(nRepeat > 0 ? nRepeat : 0), ch) {}
   CString(std::string s) : m_str(std::move(s)) {}  // NOLINT
   CString(std::string_view s) : m_str(s) {}        // NOLINT
@@ -26,14 +27,34 @@ public:
   const char* GetString() const { return m_str.c_str(); }
   const std::string& str() const { return m_str; }
 
-  CString& operator=(const char* psz) { m_str = psz ? psz : ""; return *this; }
-  CString& operator+=(const CString& s) { m_str += s.m_str; return *this; }
-  CString& operator+=(const char* psz) { if (psz) m_str += psz; return *this; }
-  CString& operator+=(char ch) { m_str += ch; return *this; }
+  CString& operator=(const char* psz) {
+    m_str = psz ? psz : "";
+    return *this;
+  }
+  CString& operator+=(const CString& s) {
+    m_str += s.m_str;
+    return *this;
+  }
+  CString& operator+=(const char* psz) {
+    if (psz) m_str += psz;
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    m_str += ch;
+    return *this;
+  }
 
   friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-  friend CString operator+(const CString& a, const char* b) { CString r(a); r += b; return r; }
-  friend CString operator+(const char* a, const CString& b) { CString r(a); r += b; return r; }
+  friend CString operator+(const CString& a, const char* b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(const char* a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
   friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
   friend bool operator==(const CString& a, const char* b) { return a.m_str == (b ? b : ""); }
   friend bool operator<(const CString& a, const CString& b) { return a.m_str < b.m_str; }
@@ -57,7 +78,10 @@ public:
   CString& MakeLower();
   CString& TrimLeft();
   CString& TrimRight();
-  CString& Trim() { TrimRight(); return TrimLeft(); }
+  CString& Trim() {
+    TrimRight();
+    return TrimLeft();
+  }
   int Replace(const char* pszOld, const char* pszNew);
 
 private:

@@ -13,14 +13,10 @@ public:
     bool bSecond = (nType & MB_DEFMASK) == MB_DEFBUTTON2;
     bool bThird = (nType & MB_DEFMASK) == MB_DEFBUTTON3;
     switch (nType & MB_TYPEMASK) {
-      case MB_YESNO:
-        return bSecond ? IDNO : IDYES;
-      case MB_YESNOCANCEL:
-        return bThird ? IDCANCEL : bSecond ? IDNO : IDYES;
-      case MB_OKCANCEL:
-        return bSecond ? IDCANCEL : IDOK;
-      default:
-        return IDOK;
+      case MB_YESNO: return bSecond ? IDNO : IDYES;
+      case MB_YESNOCANCEL: return bThird ? IDCANCEL : bSecond ? IDNO : IDYES;
+      case MB_OKCANCEL: return bSecond ? IDCANCEL : IDOK;
+      default: return IDOK;
     }
   }
 };

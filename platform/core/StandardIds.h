@@ -4,6 +4,9 @@
 #ifndef ORLIX_PLATFORM_STANDARD_IDS_H
 #define ORLIX_PLATFORM_STANDARD_IDS_H
 
+/* The numbers stand in one column, as a table; clang-format leaves it so. */
+/* clang-format off */
+
 /* File commands */
 #define ID_FILE_NEW                 57600
 #define ID_FILE_OPEN                57601
@@ -351,5 +354,7 @@
 #define VOS__WINDOWS32              0x00000004
 #define VFT_APP                     0x00000001
 #define VFT2_UNKNOWN                0x00000000
+
+/* clang-format on */
 
 #endif

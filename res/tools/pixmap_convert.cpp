@@ -52,27 +52,23 @@ struct PixelMap {
 
 PixelMap ReadMap(const std::string& path) {
   std::ifstream in(path);
-  if (!in)
-    Die(path, "cannot open");
+  if (!in) Die(path, "cannot open");
   PixelMap map;
   std::string line;
   int lineNo = 0;
   auto where = [&] { return path + ":" + std::to_string(lineNo); };
   while (std::getline(in, line)) {
     ++lineNo;
-    if (line.empty() || line[0] == '#')
-      continue;
+    if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     std::string keyword;
     words >> keyword;
     if (keyword == "kind") {
       words >> map.kind;
-      if (map.kind != "bitmap" && map.kind != "icon")
-        Die(where(), "kind must be bitmap or icon");
+      if (map.kind != "bitmap" && map.kind != "icon") Die(where(), "kind must be bitmap or icon");
     } else if (keyword == "colour") {
       // The key character follows one space, so that any printable character works.
-      if (line.size() < 8 || line[6] != ' ')
-        Die(where(), "colour needs a character and three numbers");
+      if (line.size() < 8 || line[6] != ' ') Die(where(), "colour needs a character and three numbers");
       Rgb c;
       std::istringstream values(line.substr(8));
       if (!(values >> c.r >> c.g >> c.b) || c.r < 0 || c.r > 255 || c.g < 0 || c.g > 255 || c.b < 0 || c.b > 255)
@@ -80,8 +76,7 @@ PixelMap ReadMap(const std::string& path) {
       map.keys.push_back(line[7]);
       map.colours.push_back(c);
     } else if (keyword == "transparent") {
-      if (line.size() < 13)
-        Die(where(), "transparent needs a character");
+      if (line.size() < 13) Die(where(), "transparent needs a character");
       map.transparent = line[12];
     } else if (keyword == "image") {
       Image image;
@@ -89,8 +84,7 @@ PixelMap ReadMap(const std::string& path) {
           image.height > 256)
         Die(where(), "image needs a width and a height from 1 to 256");
       for (int y = 0; y < image.height; ++y) {
-        if (!std::getline(in, line))
-          Die(where(), "image ends early");
+        if (!std::getline(in, line)) Die(where(), "image ends early");
         ++lineNo;
         if (static_cast<int>(line.size()) != image.width)
           Die(where(), "row has " + std::to_string(line.size()) + " pixels, expected " + std::to_string(image.width));
@@ -101,21 +95,16 @@ PixelMap ReadMap(const std::string& path) {
       Die(where(), "unknown statement '" + keyword + "'");
     }
   }
-  if (map.kind.empty())
-    Die(path, "no kind given");
-  if (map.colours.size() != 16)
-    Die(path, "the legend must list exactly 16 colours");
-  if (map.images.empty())
-    Die(path, "no image");
+  if (map.kind.empty()) Die(path, "no kind given");
+  if (map.colours.size() != 16) Die(path, "the legend must list exactly 16 colours");
+  if (map.images.empty()) Die(path, "no image");
   return map;
 }
 
 int IndexOf(const PixelMap& map, char key, const std::string& where) {
   for (std::size_t i = 0; i < map.keys.size(); ++i)
-    if (map.keys[i] == key)
-      return static_cast<int>(i);
-  if (map.kind == "icon" && key == map.transparent)
-    return 0;
+    if (map.keys[i] == key) return static_cast<int>(i);
+  if (map.kind == "icon" && key == map.transparent) return 0;
   Die(where, std::string("character '") + key + "' is not in the legend");
 }
 
@@ -169,8 +158,7 @@ std::vector<std::uint8_t> Dib(const PixelMap& map, const std::vector<std::string
     for (int y = height - 1; y >= 0; --y) {
       std::vector<std::uint8_t> row(Stride(width, 1), 0);
       for (int x = 0; x < width; ++x)
-        if (rows[y][x] == map.transparent)
-          row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        if (rows[y][x] == map.transparent) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       out.insert(out.end(), row.begin(), row.end());
     }
   }
@@ -180,10 +168,8 @@ std::vector<std::uint8_t> Dib(const PixelMap& map, const std::vector<std::string
 std::vector<std::uint8_t> BmpFile(const PixelMap& map, const std::string& where) {
   std::vector<std::string> strip(map.images[0].height);
   for (const Image& image : map.images) {
-    if (image.height != map.images[0].height)
-      Die(where, "all images of a bitmap must have one height");
-    for (int y = 0; y < image.height; ++y)
-      strip[y] += image.rows[y];
+    if (image.height != map.images[0].height) Die(where, "all images of a bitmap must have one height");
+    for (int y = 0; y < image.height; ++y) strip[y] += image.rows[y];
   }
   const std::vector<std::uint8_t> dib = Dib(map, strip, false, where);
   std::vector<std::uint8_t> out{'B', 'M'};
@@ -196,8 +182,7 @@ std::vector<std::uint8_t> BmpFile(const PixelMap& map, const std::string& where)
 
 std::vector<std::uint8_t> IcoFile(const PixelMap& map, const std::string& where) {
   std::vector<std::vector<std::uint8_t>> dibs;
-  for (const Image& image : map.images)
-    dibs.push_back(Dib(map, image.rows, true, where));
+  for (const Image& image : map.images) dibs.push_back(Dib(map, image.rows, true, where));
   std::vector<std::uint8_t> out;
   Put16(out, 0);
   Put16(out, 1);
@@ -214,8 +199,7 @@ std::vector<std::uint8_t> IcoFile(const PixelMap& map, const std::string& where)
     Put32(out, offset);
     offset += static_cast<std::uint32_t>(dibs[i].size());
   }
-  for (const auto& dib : dibs)
-    out.insert(out.end(), dib.begin(), dib.end());
+  for (const auto& dib : dibs) out.insert(out.end(), dib.begin(), dib.end());
   return out;
 }
 
@@ -225,15 +209,13 @@ std::uint32_t Crc32(const std::uint8_t* p, std::size_t n, std::uint32_t crc = 0)
   crc = ~crc;
   for (std::size_t i = 0; i < n; ++i) {
     crc ^= p[i];
-    for (int k = 0; k < 8; ++k)
-      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return ~crc;
 }
 
 void PutBE32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8)
-    out.push_back(static_cast<std::uint8_t>((v >> s) & 0xFF));
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>((v >> s) & 0xFF));
 }
 
 void Chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
@@ -263,10 +245,10 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
     z.push_back(pos + n == raw.size() ? 1 : 0);
     Put16(z, static_cast<unsigned>(n));
     Put16(z, static_cast<unsigned>(~n & 0xFFFF));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos), raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+             raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
     pos += n;
-    if (n == 0)
-      break;
+    if (n == 0) break;
   }
   PutBE32(z, (b << 16) | a);
   std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -279,8 +261,7 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
   Chunk(png, "IEND", {});
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!out)
-    Die(path, "cannot write");
+  if (!out) Die(path, "cannot write");
 }
 
 // Images side by side, 2 pixels apart, enlarged; masked pixels as a checker.
@@ -316,12 +297,10 @@ void Preview(const PixelMap& map, const std::string& path, int scale, const std:
 }
 
 void IconImagePng(const PixelMap& map, const std::string& path, const std::string& sizeText, const std::string& where) {
-  if (map.kind != "icon")
-    Die(where, "only an icon's images can be written as PNG");
+  if (map.kind != "icon") Die(where, "only an icon's images can be written as PNG");
   const int size = std::atoi(sizeText.c_str());
   for (const Image& image : map.images) {
-    if (image.width != size || image.height != size)
-      continue;
+    if (image.width != size || image.height != size) continue;
     std::vector<std::array<std::uint8_t, 4>> pixels;
     for (const std::string& row : image.rows)
       for (char key : row) {
@@ -330,7 +309,8 @@ void IconImagePng(const PixelMap& map, const std::string& path, const std::strin
           continue;
         }
         const Rgb& c = map.colours[static_cast<std::size_t>(IndexOf(map, key, where))];
-        pixels.push_back({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255});
+        pixels.push_back(
+            {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255});
       }
     WritePng(path, size, size, pixels);
     return;
@@ -356,9 +336,7 @@ int main(int argc, char** argv) {
   const std::vector<std::uint8_t> file = map.kind == "icon" ? IcoFile(map, input) : BmpFile(map, input);
   std::ofstream out(argv[2], std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!out)
-    Die(argv[2], "cannot write");
-  if (argc == 5)
-    Preview(map, argv[3], std::max(1, std::atoi(argv[4])), input);
+  if (!out) Die(argv[2], "cannot write");
+  if (argc == 5) Preview(map, argv[3], std::max(1, std::atoi(argv[4])), input);
   return 0;
 }

@@ -8,19 +8,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
 
 #include "app/MainFrm.h"
 #include "app/MyOrlixView.h"
-#include "platform/qt/windows/CMenu.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
+#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/windows/CMenu.h"
 #include "res/resource.h"
 #include "scene/MyOrlixDoc.h"
 

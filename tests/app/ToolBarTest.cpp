@@ -33,7 +33,7 @@ TEST_F(ToolBarTest, MovementButtonsMoveLikeTheirKeys) {
     UINT nID;
     float dx, dy, dz;
   } cases[] = {
-      {0, ID_MOVE_DOWN, 0, -1, 0}, {1, ID_MOVE_UP, 0, 1, 0},     {2, ID_MOVE_LEFT, -1, 0, 0},
+      {0, ID_MOVE_DOWN, 0, -1, 0}, {1, ID_MOVE_UP, 0, 1, 0},      {2, ID_MOVE_LEFT, -1, 0, 0},
       {3, ID_MOVE_RIGHT, 1, 0, 0}, {4, ID_MOVE_FORWARD, 0, 0, 1}, {5, ID_MOVE_BACK, 0, 0, -1},
   };
   ASSERT_EQ(MoveBar()->GetCount(), 6);
@@ -90,7 +90,8 @@ TEST_F(ToolBarTest, ADisabledMenuItemUnderThePointerShowsItsPrompt) {
     int nMenu;
     std::vector<Step> steps;
   } menus[] = {
-      {1, {{0, "Undo the last action"}, {1, "For Help, press F1"}, {2, "Cut the selection and put it on the Clipboard"}}},
+      {1,
+       {{0, "Undo the last action"}, {1, "For Help, press F1"}, {2, "Cut the selection and put it on the Clipboard"}}},
       {0, {{1, "Open an existing document"}, {9, "Open this document"}, {10, "For Help, press F1"}}},
   };
   for (const auto& m : menus) {
@@ -111,9 +112,8 @@ TEST_F(ToolBarTest, ADisabledMenuItemUnderThePointerShowsItsPrompt) {
 }
 
 TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
-  const UINT mainItems[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
-                            ID_EDIT_CUT,   ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
-                            ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT, ID_CONTEXT_HELP};
+  const UINT mainItems[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR, ID_EDIT_CUT,  ID_EDIT_COPY,
+                            ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT, ID_CONTEXT_HELP};
   ASSERT_EQ(MainToolBar()->GetCount(), 12);
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(MainToolBar()->GetItemID(i), mainItems[i]) << i;

@@ -35,8 +35,8 @@ protected:
     for (int s = 0; s < CMyOrlixDoc::kShapeCount; ++s) {
       for (int i = 0; i < m_pDoc->m_shapes[s].m_nPoints; ++i) {
         QPoint pt = Projected(s, i, cx, cy);
-        EXPECT_TRUE(IsDark(image, pt.x(), pt.y())) << "shape " << s << " point " << i << " at " << pt.x() << ","
-                                                   << pt.y();
+        EXPECT_TRUE(IsDark(image, pt.x(), pt.y()))
+            << "shape " << s << " point " << i << " at " << pt.x() << "," << pt.y();
       }
     }
   }
@@ -164,8 +164,7 @@ TEST_F(ViewTest, KeysArePassedOnAndMovementCommandsAreNot) {
     ASSERT_TRUE(m_pDoc->OnNewDocument());
     int nDefaults = 0;
     const LPARAM lRepeatFive = 5 | (0x13 << 16);
-    m_pView->DispatchMessage(c.nMessage, c.nCode, c.nMessage == WM_KEYDOWN ? lRepeatFive : 0,
-                             [&] { ++nDefaults; });
+    m_pView->DispatchMessage(c.nMessage, c.nCode, c.nMessage == WM_KEYDOWN ? lRepeatFive : 0, [&] { ++nDefaults; });
     const CPoint3D& eye = m_pDoc->m_eye;
     EXPECT_EQ(nDefaults, c.nDefaults) << c.nMessage << " " << c.nCode;
     EXPECT_TRUE(eye.x == c.eye.x && eye.y == c.eye.y && eye.z == c.eye.z)

@@ -23,9 +23,18 @@ struct LetterKey {
 
 // The letter keys of the view's key table and what each changes.
 constexpr std::array<LetterKey, 12> kLetterKeys = {{
-    {"q", -1, 1, 0, 0}, {"w", 0, 1, 0, 0},  {"e", 1, 1, 0, 0},  {"a", -1, 0, 0, 0},
-    {"d", 1, 0, 0, 0},  {"z", -1, -1, 0, 0}, {"x", 0, -1, 0, 0}, {"c", 1, -1, 0, 0},
-    {"r", 0, 0, 1, 0},  {"t", 0, 0, -1, 0},  {"k", 0, 0, 0, 1},  {"l", 0, 0, 0, -1},
+    {"q", -1, 1, 0, 0},
+    {"w", 0, 1, 0, 0},
+    {"e", 1, 1, 0, 0},
+    {"a", -1, 0, 0, 0},
+    {"d", 1, 0, 0, 0},
+    {"z", -1, -1, 0, 0},
+    {"x", 0, -1, 0, 0},
+    {"c", 1, -1, 0, 0},
+    {"r", 0, 0, 1, 0},
+    {"t", 0, 0, -1, 0},
+    {"k", 0, 0, 0, 1},
+    {"l", 0, 0, 0, -1},
 }};
 
 // A layout and the keysyms its keys type in the places of the keys above,
@@ -38,17 +47,15 @@ struct Layout {
 };
 
 const Layout kRussian = {"ru",
-                         {"Cyrillic_shorti", "Cyrillic_tse", "Cyrillic_u", "Cyrillic_ef", "Cyrillic_ve",
-                          "Cyrillic_ya", "Cyrillic_che", "Cyrillic_es", "Cyrillic_ka", "Cyrillic_ie",
-                          "Cyrillic_el", "Cyrillic_de"},
+                         {"Cyrillic_shorti", "Cyrillic_tse", "Cyrillic_u", "Cyrillic_ef", "Cyrillic_ve", "Cyrillic_ya",
+                          "Cyrillic_che", "Cyrillic_es", "Cyrillic_ka", "Cyrillic_ie", "Cyrillic_el", "Cyrillic_de"},
                          "Cyrillic_te",
                          "Cyrillic_a"};
 
 // Greek's Q key types ; and : instead of a letter.
 const Layout kGreek = {"gr",
                        {"semicolon", "Greek_finalsmallsigma", "Greek_epsilon", "Greek_alpha", "Greek_delta",
-                        "Greek_zeta", "Greek_chi", "Greek_psi", "Greek_rho", "Greek_tau", "Greek_kappa",
-                        "Greek_lamda"},
+                        "Greek_zeta", "Greek_chi", "Greek_psi", "Greek_rho", "Greek_tau", "Greek_kappa", "Greek_lamda"},
                        "Greek_nu",
                        "Greek_phi"};
 

@@ -55,8 +55,8 @@ protected:
     if (std::getenv("ORLIX_E2E_KEEP_SCREENSHOTS") != nullptr)
       m_app->saveArtifacts(name + "-" + std::to_string(++m_shots), last);
     if (!seen) {
-      ADD_FAILURE() << step << ": the view (" << view.left << "," << view.top << " " << view.width << "x"
-                    << view.height << ") does not show the expected picture: " << match.why
+      ADD_FAILURE() << step << ": the view (" << view.left << "," << view.top << " " << view.width << "x" << view.height
+                    << ") does not show the expected picture: " << match.why
                     << "\nscreenshot: " << m_app->saveArtifacts(name, last) << "\nprogram output:\n"
                     << m_app->programLog();
     }

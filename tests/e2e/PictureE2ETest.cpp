@@ -93,10 +93,12 @@ TEST_F(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
       << "lock panes not blank at start: " << m_app->saveArtifacts("locks-start", last);
   for (const char* key : {"Caps_Lock", "Scroll_Lock"}) {
     ASSERT_TRUE(m_app->pressKeys(key));
-    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
+    EXPECT_TRUE(
+        m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
         << key << " on shows nothing: " << m_app->saveArtifacts(std::string("locks-on-") + key, last);
     ASSERT_TRUE(m_app->pressKeys(key));
-    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+    EXPECT_TRUE(
+        m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
         << key << " off still shows: " << m_app->saveArtifacts(std::string("locks-off-") + key, last);
   }
 }
@@ -110,10 +112,12 @@ TEST_F(PictureE2E, LockPanesFollowLockKeysPressedInAnotherProgram) {
       << "lock panes not blank at start: " << m_app->saveArtifacts("other-locks-start", last);
   for (const char* key : {"Caps_Lock", "Num_Lock"}) {
     ASSERT_TRUE(m_app->pressKeys(key));
-    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
+    EXPECT_TRUE(
+        m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) > 10; }, Millis(4000), last))
         << key << " on elsewhere shows nothing: " << m_app->saveArtifacts(std::string("other-on-") + key, last);
     ASSERT_TRUE(m_app->pressKeys(key));
-    EXPECT_TRUE(m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
+    EXPECT_TRUE(
+        m_app->waitForWindowImage([&](const Image& i) { return lockPaneInk(i, view) == 0; }, Millis(4000), last))
         << key << " off elsewhere still shows: " << m_app->saveArtifacts(std::string("other-off-") + key, last);
   }
   EXPECT_TRUE(other.focused()) << "the keys went to the program, not to the other client";

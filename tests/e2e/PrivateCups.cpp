@@ -69,7 +69,8 @@ bool PrivateCups::configure(std::string& error, bool bMakeDefault) {
   // A scheduler run by root runs filters as an unprivileged user: they must
   // reach the spool.
   ::chmod(root.c_str(), 0755);
-  for (const char* sub : {"etc", "etc/ppd", "spool", "cache", "run", "log", "out"}) fs::create_directories(root + "/" + sub);
+  for (const char* sub : {"etc", "etc/ppd", "spool", "cache", "run", "log", "out"})
+    fs::create_directories(root + "/" + sub);
   fs::create_directories(root + "/tmp");
   ::chmod((root + "/tmp").c_str(), 01777);
   if (!makeServerBin(root + "/bin", error)) return false;

@@ -35,8 +35,8 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
   ASSERT_TRUE(second->focus(300, 300));
   ASSERT_TRUE(second->pressKeys("alt+f"));
   ASSERT_TRUE(second->pressKeys("1"));
-  EXPECT_TRUE(second->waitForWindowTitle(title, Millis(10000)))
-      << second->windowTitle() << "\nprogram output:\n" << second->programLog();
+  EXPECT_TRUE(second->waitForWindowTitle(title, Millis(10000))) << second->windowTitle() << "\nprogram output:\n"
+                                                                << second->programLog();
   EXPECT_TRUE(second->otherWindowRects().empty()) << "a message box or menu stays open";
 }
 

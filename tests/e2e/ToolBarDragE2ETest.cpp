@@ -62,8 +62,9 @@ protected:
           return found && accept(*found);
         },
         Millis(5000), last);
-    if (!seen) ADD_FAILURE() << step << ": the view stays at " << view.left << "," << view.top << " " << view.width
-                             << "x" << view.height << "; screenshot: " << m_app->saveArtifacts("view", last);
+    if (!seen)
+      ADD_FAILURE() << step << ": the view stays at " << view.left << "," << view.top << " " << view.width << "x"
+                    << view.height << "; screenshot: " << m_app->saveArtifacts("view", last);
     return view;
   }
 
@@ -116,7 +117,8 @@ protected:
 
 TEST_F(ToolBarDragE2E, MainToolbarDraggedToTheLeftEdgeDocksThereAsAColumn) {
   ASSERT_NO_FATAL_FAILURE(readStartLayout());
-  ASSERT_NO_FATAL_FAILURE(dragRowTo(kMainRow, m_window.left + 3, m_window.top + m_startView.top + m_startView.height / 2));
+  ASSERT_NO_FATAL_FAILURE(
+      dragRowTo(kMainRow, m_window.left + 3, m_window.top + m_startView.top + m_startView.height / 2));
   // The bar's row went to the view's top, its column came off the view's left.
   waitForView(
       [&](const Rect& v) {
@@ -143,8 +145,8 @@ TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsWorkWitho
   ASSERT_TRUE(bar.has_value());
   const Image floating = m_app->grabScreen(*bar);
   const auto buttons = e2e::marksInBand(floating, {0, 0, floating.width(), floating.height()});
-  ASSERT_EQ(buttons.size(), m_movementMarks) << "the floating bar lacks its buttons: "
-                                             << m_app->saveArtifacts("floating", floating);
+  ASSERT_EQ(buttons.size(), m_movementMarks)
+      << "the floating bar lacks its buttons: " << m_app->saveArtifacts("floating", floating);
   const Rect down = buttons.front();
   ASSERT_TRUE(m_app->clickOnScreen(bar->left + down.left + down.width / 2, bar->top + down.top + down.height / 2));
   expectPicture(Eye{0, -1, 0, 10}, "after clicking the floating bar's first button (Down)");

@@ -35,7 +35,7 @@ float ToSingle(double v) {
   if (std::isnan(v)) return kNaN;
   if (v == 0.0 || std::isinf(v)) return static_cast<float>(v);
   int e = 0;
-  std::frexp(std::fabs(v), &e);                // |v| = m * 2^e, m in [0.5, 1)
+  std::frexp(std::fabs(v), &e);                    // |v| = m * 2^e, m in [0.5, 1)
   const int ulpExponent = std::max(e - 24, -149);  // subnormals share 2^-149
   const double units = std::nearbyint(std::ldexp(std::fabs(v), -ulpExponent));
   const double rounded = std::ldexp(units, ulpExponent);
@@ -49,8 +49,8 @@ std::int32_t ToDevice(double q) {
   std::int64_t whole = std::numeric_limits<std::int64_t>::min();
   if (!std::isnan(q) && q > -0x1p63 && q < 0x1p63) whole = static_cast<std::int64_t>(q);
   const std::uint32_t low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole) & 0xFFFFFFFFu);
-  return low >= 0x80000000u ? static_cast<std::int32_t>(static_cast<std::int64_t>(low) - 0x100000000) :
-                              static_cast<std::int32_t>(low);
+  return low >= 0x80000000u ? static_cast<std::int32_t>(static_cast<std::int64_t>(low) - 0x100000000)
+                            : static_cast<std::int32_t>(low);
 }
 
 struct Eye {
@@ -82,8 +82,10 @@ std::vector<WorldShape> NewSceneWorld() {
 }
 
 std::vector<SurfaceCall> Expected(const std::vector<WorldShape>& shapes, Eye eye, float scale, CRect rect) {
-  const auto w = static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.right) - static_cast<std::uint32_t>(rect.left));
-  const auto h = static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.bottom) - static_cast<std::uint32_t>(rect.top));
+  const auto w =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.right) - static_cast<std::uint32_t>(rect.left));
+  const auto h =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.bottom) - static_cast<std::uint32_t>(rect.top));
   std::vector<SurfaceCall> calls = {{SurfaceCall::SetMapMode, 7, 0},
                                     {SurfaceCall::GetClientRect, 0, 0},
                                     {SurfaceCall::SetWindowExt, w, h},
@@ -101,8 +103,8 @@ std::vector<SurfaceCall> Expected(const std::vector<WorldShape>& shapes, Eye eye
 
 std::string Describe(Eye eye, float scale, CRect r) {
   char text[256];
-  std::snprintf(text, sizeof text, "eye (%a, %a, %a), scale %a, client (%d, %d, %d, %d)", eye.x, eye.y, eye.z,
-                scale, r.left, r.top, r.right, r.bottom);
+  std::snprintf(text, sizeof text, "eye (%a, %a, %a), scale %a, client (%d, %d, %d, %d)", eye.x, eye.y, eye.z, scale,
+                r.left, r.top, r.right, r.bottom);
   return text;
 }
 
@@ -111,20 +113,17 @@ public:
   explicit States(std::uint32_t seed) : m_rng(seed) {}
 
   float Coordinate() {
-    static const float special[] = {0.0f,   -0.0f, 20.0f,  50.0f,  70.0f,  -20.0f, 1.0f,   -1.0f,  kInf,
-                                    -kInf,  kNaN,  kMax,   -kMax,  kTiny,  -kTiny, 1e-30f, 1e30f,  -1e30f,
+    static const float special[] = {0.0f,    -0.0f,    20.0f,   50.0f,   70.0f, -20.0f, 1.0f,   -1.0f, kInf,
+                                    -kInf,   kNaN,     kMax,    -kMax,   kTiny, -kTiny, 1e-30f, 1e30f, -1e30f,
                                     0x1p24f, -0x1p24f, 0x1p31f, 0x1p63f, 5.0f,  15.0f,  10.0f};
     switch (Pick(7)) {
-      case 0:
-        return special[Pick(std::size(special))];
+      case 0: return special[Pick(std::size(special))];
       case 1: {  // a hair from a scene depth
         const float depth = std::array{20.0f, 50.0f, 70.0f}[Pick(3)];
         return std::nextafter(depth, Pick(2) ? 0.0f : 100.0f);
       }
-      case 2:
-        return static_cast<float>(static_cast<int>(Pick(201)) - 100);
-      case 3:
-        return static_cast<float>(std::uniform_real_distribution<double>(-100.0, 100.0)(m_rng));
+      case 2: return static_cast<float>(static_cast<int>(Pick(201)) - 100);
+      case 3: return static_cast<float>(std::uniform_real_distribution<double>(-100.0, 100.0)(m_rng));
       case 4:  // any magnitude the float holds
         return std::ldexp(static_cast<float>(std::uniform_real_distribution<double>(-1.0, 1.0)(m_rng)),
                           static_cast<int>(Pick(280)) - 150);
@@ -137,14 +136,12 @@ public:
   float Scale() { return Pick(3) == 0 ? static_cast<float>(static_cast<int>(Pick(41)) - 20) : Coordinate(); }
 
   std::int32_t Edge() {
-    static const std::int32_t special[] = {kIntMin, kIntMin + 1, -1, 0, 1, 2, 3, 301, 401, 640, 480, kIntMax - 1, kIntMax};
+    static const std::int32_t special[] = {kIntMin, kIntMin + 1, -1,  0,   1,           2,      3,
+                                           301,     401,         640, 480, kIntMax - 1, kIntMax};
     switch (Pick(3)) {
-      case 0:
-        return special[Pick(std::size(special))];
-      case 1:
-        return static_cast<std::int32_t>(Pick(3001)) - 1000;
-      default:
-        return static_cast<std::int32_t>(m_rng());
+      case 0: return special[Pick(std::size(special))];
+      case 1: return static_cast<std::int32_t>(Pick(3001)) - 1000;
+      default: return static_cast<std::int32_t>(m_rng());
     }
   }
 
@@ -172,8 +169,8 @@ TEST(DrawSceneIndependent, RoundingAndTruncationHelpersAgreeWithKnownValues) {
   EXPECT_EQ(ToSingle(67108900.0), 67108896.0f);  // 2^26 + 36 rounds to 2^26 + 32
   EXPECT_EQ(ToSingle(0x1.ffffffp127), kInf);     // the tie above the largest float goes up
   EXPECT_EQ(ToSingle(0x1.fffffefffffffp127), kMax);
-  EXPECT_EQ(ToSingle(0x1p-150), 0.0f);            // tie between 0 and the smallest subnormal
-  EXPECT_EQ(ToSingle(0x1.8p-149), 2 * kTiny);     // tie to even
+  EXPECT_EQ(ToSingle(0x1p-150), 0.0f);         // tie between 0 and the smallest subnormal
+  EXPECT_EQ(ToSingle(0x1.8p-149), 2 * kTiny);  // tie to even
   EXPECT_EQ(ToSingle(1.0 + 0x1p-24), 1.0f);
   EXPECT_EQ(ToSingle(1.0 + 0x1.8p-23), 1.0f + 0x1p-22f);
   EXPECT_EQ(ToDevice(0x1p31 + 0x1p30), -(1 << 30));
@@ -199,8 +196,8 @@ namespace {
   DrawScene(doc, surface);
   const std::vector<SurfaceCall> expected = Expected(world, eye, scale, client);
   if (surface.calls == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Describe(eye, scale, client) << "\n  drawn: "
-                                       << ::testing::PrintToString(surface.calls)
+  return ::testing::AssertionFailure() << Describe(eye, scale, client)
+                                       << "\n  drawn: " << ::testing::PrintToString(surface.calls)
                                        << "\n  expected: " << ::testing::PrintToString(expected);
 }
 
@@ -273,11 +270,10 @@ struct Move {
 
 const std::vector<Move>& KeyTable() {
   static const std::vector<Move> table = {
-      {0x25, {{0, -1}}}, {0x26, {{1, +1}}}, {0x27, {{0, +1}}}, {0x28, {{1, -1}}},
-      {0x41, {{0, -1}}}, {0x43, {{1, -1}, {0, +1}}}, {0x44, {{0, +1}}}, {0x45, {{1, +1}, {0, +1}}},
-      {0x4B, {{3, +1}}}, {0x4C, {{3, -1}}}, {0x51, {{1, +1}, {0, -1}}}, {0x52, {{2, +1}}},
-      {0x54, {{2, -1}}}, {0x57, {{1, +1}}}, {0x58, {{1, -1}}}, {0x5A, {{1, -1}, {0, -1}}},
-      {0x7A, {{2, +1}}}, {0x7B, {{2, -1}}},
+      {0x25, {{0, -1}}},          {0x26, {{1, +1}}}, {0x27, {{0, +1}}},          {0x28, {{1, -1}}}, {0x41, {{0, -1}}},
+      {0x43, {{1, -1}, {0, +1}}}, {0x44, {{0, +1}}}, {0x45, {{1, +1}, {0, +1}}}, {0x4B, {{3, +1}}}, {0x4C, {{3, -1}}},
+      {0x51, {{1, +1}, {0, -1}}}, {0x52, {{2, +1}}}, {0x54, {{2, -1}}},          {0x57, {{1, +1}}}, {0x58, {{1, -1}}},
+      {0x5A, {{1, -1}, {0, -1}}}, {0x7A, {{2, +1}}}, {0x7B, {{2, -1}}},
   };
   return table;
 }
@@ -346,14 +342,42 @@ TEST(DrawSceneIndependent, KnownNavigationOutcomes) {
   };
   using C = SurfaceCall;
   const Case cases[] = {
-      {"LLLLLLLLLL", {0, 0, 0}, 0, {{C::MoveTo, 0, 0}, {C::LineTo, 0, 0}, {C::LineTo, 0, 0}, {C::LineTo, 0, 0},
-                                    {C::LineTo, 0, 0}, {C::LineTo, 0, 0}}},
-      {"RRRRRRRRRRRRRRRRRRR", {0, 0, 19}, 10, {{C::MoveTo, 0, 1000}, {C::LineTo, 0, 0}, {C::LineTo, 1000, 0},
-                                                {C::LineTo, 1000, 1000}, {C::LineTo, 500, 1500}, {C::LineTo, 0, 1000}}},
-      {"RRRRRRRRRRRRRRRRRRRRRRRRR", {0, 0, 25}, 10, {{C::MoveTo, 0, -200}, {C::LineTo, 0, 0}, {C::LineTo, -200, 0},
-                                                      {C::LineTo, -200, -200}, {C::LineTo, -100, -300}, {C::LineTo, 0, -200}}},
-      {"QK", {-1, 1, 0}, 11, {{C::MoveTo, 5, 49}, {C::LineTo, 5, -5}, {C::LineTo, 60, -5}, {C::LineTo, 60, 49},
-                              {C::LineTo, 33, 77}, {C::LineTo, 5, 49}}},
+      {"LLLLLLLLLL",
+       {0, 0, 0},
+       0,
+       {{C::MoveTo, 0, 0},
+        {C::LineTo, 0, 0},
+        {C::LineTo, 0, 0},
+        {C::LineTo, 0, 0},
+        {C::LineTo, 0, 0},
+        {C::LineTo, 0, 0}}},
+      {"RRRRRRRRRRRRRRRRRRR",
+       {0, 0, 19},
+       10,
+       {{C::MoveTo, 0, 1000},
+        {C::LineTo, 0, 0},
+        {C::LineTo, 1000, 0},
+        {C::LineTo, 1000, 1000},
+        {C::LineTo, 500, 1500},
+        {C::LineTo, 0, 1000}}},
+      {"RRRRRRRRRRRRRRRRRRRRRRRRR",
+       {0, 0, 25},
+       10,
+       {{C::MoveTo, 0, -200},
+        {C::LineTo, 0, 0},
+        {C::LineTo, -200, 0},
+        {C::LineTo, -200, -200},
+        {C::LineTo, -100, -300},
+        {C::LineTo, 0, -200}}},
+      {"QK",
+       {-1, 1, 0},
+       11,
+       {{C::MoveTo, 5, 49},
+        {C::LineTo, 5, -5},
+        {C::LineTo, 60, -5},
+        {C::LineTo, 60, 49},
+        {C::LineTo, 33, 77},
+        {C::LineTo, 5, 49}}},
   };
   for (const Case& c : cases) {
     CMyOrlixDoc doc;

@@ -59,34 +59,25 @@ public:
   // away from them, sometimes very large or tiny ones.
   float Coordinate(bool bDepth) {
     switch (Pick(6)) {
-      case 0:
-        return static_cast<float>(Pick(41)) - 20.0f;
-      case 1:
-        return Uniform(-100.0, 100.0);
+      case 0: return static_cast<float>(Pick(41)) - 20.0f;
+      case 1: return Uniform(-100.0, 100.0);
       case 2: {
         const float depths[] = {20.0f, 50.0f, 70.0f};
         const float depth = depths[Pick(3)];
         return bDepth ? std::nextafter(depth, Pick(2) ? 0.0f : 100.0f) : depth;
       }
-      case 3:
-        return bDepth ? static_cast<float>(20 + 30 * static_cast<int>(Pick(2))) : Uniform(-1.0, 1.0);
-      case 4:
-        return std::ldexp(Uniform(-1.0, 1.0), static_cast<int>(Pick(120)) - 60);
-      default:
-        return Uniform(-1e6, 1e6);
+      case 3: return bDepth ? static_cast<float>(20 + 30 * static_cast<int>(Pick(2))) : Uniform(-1.0, 1.0);
+      case 4: return std::ldexp(Uniform(-1.0, 1.0), static_cast<int>(Pick(120)) - 60);
+      default: return Uniform(-1e6, 1e6);
     }
   }
 
   float Scale() {
     switch (Pick(4)) {
-      case 0:
-        return static_cast<float>(Pick(31)) - 10.0f;
-      case 1:
-        return Uniform(-50.0, 50.0);
-      case 2:
-        return std::ldexp(Uniform(-1.0, 1.0), static_cast<int>(Pick(80)) - 20);
-      default:
-        return 10.0f;
+      case 0: return static_cast<float>(Pick(31)) - 10.0f;
+      case 1: return Uniform(-50.0, 50.0);
+      case 2: return std::ldexp(Uniform(-1.0, 1.0), static_cast<int>(Pick(80)) - 20);
+      default: return 10.0f;
     }
   }
 
@@ -121,7 +112,7 @@ TEST(DrawSceneProperty, MatchesAPlainStatementOfTheArithmetic) {
     CRecordingSurface surface(client);
     DrawScene(doc, surface);
     ASSERT_EQ(surface.calls, ReferenceCalls(doc, client))
-        << "round " << nRound << ", eye (" << doc.m_eye.x << ", " << doc.m_eye.y << ", " << doc.m_eye.z
-        << "), scale " << doc.m_fScale;
+        << "round " << nRound << ", eye (" << doc.m_eye.x << ", " << doc.m_eye.y << ", " << doc.m_eye.z << "), scale "
+        << doc.m_fScale;
   }
 }

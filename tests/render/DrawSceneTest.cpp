@@ -107,16 +107,23 @@ TEST_F(DrawSceneTest, EyeAndScaleMoveAndMirrorThePicture) {
     std::vector<XY> points;
   } cases[] = {
       {"eye at shape 0's depth", {0, 0, 20}, 10, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-      {"eye at shape 0's depth, shape 1", {0, 0, 20}, 10, 1,
-       {{0, 33}, {0, 0}, {33, 0}, {33, 33}, {16, 50}, {0, 33}}},
-      {"shape 0 behind the eye", {0, 0, 25}, 10, 0,
+      {"eye at shape 0's depth, shape 1", {0, 0, 20}, 10, 1, {{0, 33}, {0, 0}, {33, 0}, {33, 33}, {16, 50}, {0, 33}}},
+      {"shape 0 behind the eye",
+       {0, 0, 25},
+       10,
+       0,
        {{0, -200}, {0, 0}, {-200, 0}, {-200, -200}, {-100, -300}, {0, -200}}},
       {"scale 0", {0, 0, 0}, 0, 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-      {"negative scale", {0, 0, 0}, -10, 0,
-       {{0, -50}, {0, 0}, {-50, 0}, {-50, -50}, {-25, -75}, {0, -50}}},
-      {"negative quotients truncate toward zero", {3, -2, 0}, 10, 2,
+      {"negative scale", {0, 0, 0}, -10, 0, {{0, -50}, {0, 0}, {-50, 0}, {-50, -50}, {-25, -75}, {0, -50}}},
+      {"negative quotients truncate toward zero",
+       {3, -2, 0},
+       10,
+       2,
        {{-4, 17}, {-4, 2}, {10, 2}, {10, 17}, {2, 24}, {-4, 17}}},
-      {"negative quotients, nearest shape", {3, -2, 0}, 10, 0,
+      {"negative quotients, nearest shape",
+       {3, -2, 0},
+       10,
+       0,
        {{-15, 60}, {-15, 10}, {35, 10}, {35, 60}, {10, 85}, {-15, 60}}},
   };
   for (const Case& c : cases) {
@@ -141,9 +148,9 @@ TEST_F(DrawSceneTest, ShapesWithoutPointsDrawNothingAndOnePointIsAMove) {
   ASSERT_EQ(twoShapes.OnNewDocument(), TRUE);
   twoShapes.m_shapes[0].SetSize(1);
   twoShapes.m_shapes[1].SetSize(0);
-  EXPECT_EQ(Draw(twoShapes),
-            Concat({MappingSetUp(640, 480, -160, 240), {Move(0, 50)},
-                    Polyline({{0, 14}, {0, 0}, {14, 0}, {14, 14}, {7, 21}, {0, 14}})}));
+  EXPECT_EQ(Draw(twoShapes), Concat({MappingSetUp(640, 480, -160, 240),
+                                     {Move(0, 50)},
+                                     Polyline({{0, 14}, {0, 0}, {14, 0}, {14, 14}, {7, 21}, {0, 14}})}));
 }
 
 TEST(DrawScene, ADocumentThatWasNeverNewDrawsOnlyTheSetUp) {

@@ -6,8 +6,8 @@
 #include "platform/core/StandardIds.h"
 #include "render/DrawScene.h"
 #include "render/Navigation.h"
-#include "tests/render/RecordingSurface.h"
 #include "res/resource.h"
+#include "tests/render/RecordingSurface.h"
 
 namespace {
 
@@ -45,12 +45,11 @@ TEST_F(NavigationTest, EveryKeyOfTheTableMovesOneStepFromNew) {
     UINT nChar;
     View after;
   } cases[] = {
-      {VK_LEFT, {{-1, 0, 0}, 10}}, {VK_UP, {{0, 1, 0}, 10}},    {VK_RIGHT, {{1, 0, 0}, 10}},
-      {VK_DOWN, {{0, -1, 0}, 10}}, {'A', {{-1, 0, 0}, 10}},     {'C', {{1, -1, 0}, 10}},
-      {'D', {{1, 0, 0}, 10}},      {'E', {{1, 1, 0}, 10}},      {'K', {{0, 0, 0}, 11}},
-      {'L', {{0, 0, 0}, 9}},       {'Q', {{-1, 1, 0}, 10}},     {'R', {{0, 0, 1}, 10}},
-      {'T', {{0, 0, -1}, 10}},     {'W', {{0, 1, 0}, 10}},      {'X', {{0, -1, 0}, 10}},
-      {'Z', {{-1, -1, 0}, 10}},    {VK_F11, {{0, 0, 1}, 10}},   {VK_F12, {{0, 0, -1}, 10}},
+      {VK_LEFT, {{-1, 0, 0}, 10}}, {VK_UP, {{0, 1, 0}, 10}},   {VK_RIGHT, {{1, 0, 0}, 10}}, {VK_DOWN, {{0, -1, 0}, 10}},
+      {'A', {{-1, 0, 0}, 10}},     {'C', {{1, -1, 0}, 10}},    {'D', {{1, 0, 0}, 10}},      {'E', {{1, 1, 0}, 10}},
+      {'K', {{0, 0, 0}, 11}},      {'L', {{0, 0, 0}, 9}},      {'Q', {{-1, 1, 0}, 10}},     {'R', {{0, 0, 1}, 10}},
+      {'T', {{0, 0, -1}, 10}},     {'W', {{0, 1, 0}, 10}},     {'X', {{0, -1, 0}, 10}},     {'Z', {{-1, -1, 0}, 10}},
+      {VK_F11, {{0, 0, 1}, 10}},   {VK_F12, {{0, 0, -1}, 10}},
   };
   ASSERT_EQ(NavigationKeys().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -73,8 +72,8 @@ TEST_F(NavigationTest, DiagonalKeysChangeYBeforeX) {
 }
 
 TEST_F(NavigationTest, KeysWithoutAnEntryChangeNothingButStillRepaint) {
-  const UINT keys[] = {'S', '0', '9', VK_SPACE, VK_SHIFT, VK_CONTROL, VK_HOME, VK_SELECT, 'B', 'Y',
-                       VK_F10, VK_F13, 'q', 'r', 0, 0x24, 0x7C, 0xFFFFFFFFu, 'R' + 0x10000u};
+  const UINT keys[] = {'S',    '0',    '9', VK_SPACE, VK_SHIFT, VK_CONTROL, VK_HOME, VK_SELECT,   'B',           'Y',
+                       VK_F10, VK_F13, 'q', 'r',      0,        0x24,       0x7C,    0xFFFFFFFFu, 'R' + 0x10000u};
   for (UINT nChar : keys) {
     SCOPED_TRACE(nChar);
     EXPECT_EQ(ApplyNavigationKey(doc, nChar), TRUE);
@@ -86,8 +85,8 @@ TEST_F(NavigationTest, MovementCommandsMatchTheirKeysAndNothingElseIsOne) {
   struct Case {
     UINT nID;
     UINT nSameKey;
-  } cases[] = {{ID_MOVE_LEFT, 'A'},  {ID_MOVE_UP, 'W'},      {ID_MOVE_RIGHT, 'D'},
-               {ID_MOVE_DOWN, 'X'},  {ID_MOVE_FORWARD, 'R'}, {ID_MOVE_BACK, 'T'}};
+  } cases[] = {{ID_MOVE_LEFT, 'A'}, {ID_MOVE_UP, 'W'},      {ID_MOVE_RIGHT, 'D'},
+               {ID_MOVE_DOWN, 'X'}, {ID_MOVE_FORWARD, 'R'}, {ID_MOVE_BACK, 'T'}};
   ASSERT_EQ(MoveCommands().size(), std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nID);
@@ -134,11 +133,10 @@ TEST_F(NavigationTest, StepsAreFloatSumsAndStopGrowingAt2To24) {
     float after;
     float CPoint3D::*pAxis;  // null: the scale
   } cases[] = {
-      {'D', kBig, kBig, &CPoint3D::x},          {'A', kBig, kBig - 1, &CPoint3D::x},
-      {'A', -kBig, -kBig, &CPoint3D::x},        {'W', kBig, kBig, &CPoint3D::y},
-      {'R', kBig, kBig, &CPoint3D::z},          {'T', -kBig, -kBig, &CPoint3D::z},
-      {'K', kBig, kBig, nullptr},               {'L', kBig, kBig - 1, nullptr},
-      {'D', 0.25f, 1.25f, &CPoint3D::x},        {'L', 1e-30f, -1.0f, nullptr},
+      {'D', kBig, kBig, &CPoint3D::x}, {'A', kBig, kBig - 1, &CPoint3D::x}, {'A', -kBig, -kBig, &CPoint3D::x},
+      {'W', kBig, kBig, &CPoint3D::y}, {'R', kBig, kBig, &CPoint3D::z},     {'T', -kBig, -kBig, &CPoint3D::z},
+      {'K', kBig, kBig, nullptr},      {'L', kBig, kBig - 1, nullptr},      {'D', 0.25f, 1.25f, &CPoint3D::x},
+      {'L', 1e-30f, -1.0f, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<char>(c.nChar) << " from " << c.before);

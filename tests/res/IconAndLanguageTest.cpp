@@ -58,15 +58,13 @@ TEST(Icons, DocumentIconIsTransparentOutsideTheSheetAndOpaqueOnIt) {
 }
 
 TEST(Icons, ProgramIconIsOpaqueAndDrawnInBluesCyanBlackAndWhite) {
-  const std::set<std::vector<int>> allowed = {
-      {0, 0, 128}, {0, 0, 255}, {0, 255, 255}, {0, 0, 0}, {255, 255, 255}};
+  const std::set<std::vector<int>> allowed = {{0, 0, 128}, {0, 0, 255}, {0, 255, 255}, {0, 0, 0}, {255, 255, 255}};
   CIconGroup group;
   ASSERT_TRUE(AfxLoadIconGroup(IDR_MAINFRAME, group));
   for (const CIconImage& image : group.m_images) {
     for (int y = 0; y < image.m_nHeight; ++y)
       for (int x = 0; x < image.m_nWidth; ++x) {
-        if (image.IsTransparent(x, y))
-          continue;
+        if (image.IsTransparent(x, y)) continue;
         const std::size_t i = static_cast<std::size_t>(y * image.m_nWidth + x) * 4;
         EXPECT_TRUE(allowed.count({image.m_rgba[i], image.m_rgba[i + 1], image.m_rgba[i + 2]})) << x << "," << y;
       }

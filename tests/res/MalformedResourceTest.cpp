@@ -26,26 +26,50 @@ struct Kind {
 std::vector<Kind> Kinds() {
   return {
       {"menu", RT_MENU, IDR_MAINFRAME,
-       [](const BYTE* p, std::size_t n, CString* e) { CMenuTemplate v; return AfxParseMenuTemplate(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CMenuTemplate v;
+         return AfxParseMenuTemplate(p, n, v, e);
+       }},
       {"accelerators", RT_ACCELERATOR, IDR_MAINFRAME,
-       [](const BYTE* p, std::size_t n, CString* e) { CAcceleratorTable v; return AfxParseAcceleratorTable(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CAcceleratorTable v;
+         return AfxParseAcceleratorTable(p, n, v, e);
+       }},
       {"toolbar", RT_TOOLBAR, IDR_MAINFRAME,
-       [](const BYTE* p, std::size_t n, CString* e) { CToolBarTemplate v; return AfxParseToolBarTemplate(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CToolBarTemplate v;
+         return AfxParseToolBarTemplate(p, n, v, e);
+       }},
       {"bitmap", RT_BITMAP, IDR_MOVEBAR,
-       [](const BYTE* p, std::size_t n, CString* e) { CBitmapImage v; return AfxParseBitmap(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CBitmapImage v;
+         return AfxParseBitmap(p, n, v, e);
+       }},
       {"icon image", RT_ICON, 2,
-       [](const BYTE* p, std::size_t n, CString* e) { CIconImage v; return AfxParseIconImage(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CIconImage v;
+         return AfxParseIconImage(p, n, v, e);
+       }},
       {"icon group", RT_GROUP_ICON, IDR_SCENETYPE,
        [](const BYTE* p, std::size_t n, CString* e) {
          std::vector<CIconGroupEntry> v;
          return AfxParseIconGroupDirectory(p, n, v, e);
        }},
       {"dialog", RT_DIALOG, IDD_ABOUTBOX,
-       [](const BYTE* p, std::size_t n, CString* e) { CDialogTemplate v; return AfxParseDialogTemplate(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CDialogTemplate v;
+         return AfxParseDialogTemplate(p, n, v, e);
+       }},
       {"version", RT_VERSION, 1,
-       [](const BYTE* p, std::size_t n, CString* e) { CVersionInfo v; return AfxParseVersionInfo(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         CVersionInfo v;
+         return AfxParseVersionInfo(p, n, v, e);
+       }},
       {"string block", RT_STRING, AFX_IDS_APP_TITLE / 16 + 1,
-       [](const BYTE* p, std::size_t n, CString* e) { std::vector<CString> v; return AfxParseStringBlock(p, n, v, e); }},
+       [](const BYTE* p, std::size_t n, CString* e) {
+         std::vector<CString> v;
+         return AfxParseStringBlock(p, n, v, e);
+       }},
   };
 }
 
@@ -109,16 +133,14 @@ Bytes Words(std::initializer_list<unsigned> words) {
 Bytes FourBitBitmap(LONG nWidth, LONG nHeight, DWORD dwCompression, DWORD dwClrUsed, std::size_t nColours) {
   Bytes b;
   auto put32 = [&](DWORD v) {
-    for (int s = 0; s < 32; s += 8)
-      b.push_back(static_cast<BYTE>(v >> s));
+    for (int s = 0; s < 32; s += 8) b.push_back(static_cast<BYTE>(v >> s));
   };
   put32(40);
   put32(static_cast<DWORD>(nWidth));
   put32(static_cast<DWORD>(nHeight));
   b.insert(b.end(), {1, 0, 4, 0});
   put32(dwCompression);
-  for (int i = 0; i < 5; ++i)
-    put32(i == 3 ? dwClrUsed : 0);
+  for (int i = 0; i < 5; ++i) put32(i == 3 ? dwClrUsed : 0);
   b.insert(b.end(), nColours * 4, 0x40);
   b.insert(b.end(), 4, 0x77);  // one row of four pixels of colour 7
   return b;
@@ -207,7 +229,9 @@ TEST(MalformedResources, TextsConvertFromUtf16IncludingSurrogates) {
   CString strError;
   ASSERT_TRUE(AfxParseStringBlock(block.data(), block.size(), strings, &strError)) << strError.GetString();
   EXPECT_EQ(strings[0], "A\xF0\x9F\x98\x80\xC3\xA9");
-  EXPECT_EQ(strings[1], "\xEF\xBF\xBD" "b");
+  EXPECT_EQ(strings[1],
+            "\xEF\xBF\xBD"
+            "b");
   EXPECT_TRUE(strings[2].IsEmpty());
 }
 

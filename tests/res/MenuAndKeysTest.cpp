@@ -76,11 +76,11 @@ TEST(MainAccelerators, HasSixteenEntriesWithStoredFlagsAndTheEndMarkOnlyOnTheLas
     WORD nKey;
     WORD nCmd;
   } expected[] = {
-      {0x09, 'N', ID_FILE_NEW},      {0x09, 'O', ID_FILE_OPEN},       {0x09, 'S', ID_FILE_SAVE},
-      {0x09, 'P', ID_FILE_PRINT},    {0x09, 'Z', ID_EDIT_UNDO},       {0x09, 'X', ID_EDIT_CUT},
-      {0x09, 'C', ID_EDIT_COPY},     {0x09, 'V', ID_EDIT_PASTE},      {0x11, VK_BACK, ID_EDIT_UNDO},
+      {0x09, 'N', ID_FILE_NEW},       {0x09, 'O', ID_FILE_OPEN},       {0x09, 'S', ID_FILE_SAVE},
+      {0x09, 'P', ID_FILE_PRINT},     {0x09, 'Z', ID_EDIT_UNDO},       {0x09, 'X', ID_EDIT_CUT},
+      {0x09, 'C', ID_EDIT_COPY},      {0x09, 'V', ID_EDIT_PASTE},      {0x11, VK_BACK, ID_EDIT_UNDO},
       {0x05, VK_DELETE, ID_EDIT_CUT}, {0x09, VK_INSERT, ID_EDIT_COPY}, {0x05, VK_INSERT, ID_EDIT_PASTE},
-      {0x01, VK_F6, ID_NEXT_PANE},   {0x05, VK_F6, ID_PREV_PANE},     {0x05, VK_F1, ID_CONTEXT_HELP},
+      {0x01, VK_F6, ID_NEXT_PANE},    {0x05, VK_F6, ID_PREV_PANE},     {0x05, VK_F1, ID_CONTEXT_HELP},
       {0x81, VK_F1, ID_HELP},
   };
   CAcceleratorTable table;

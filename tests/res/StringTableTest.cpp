@@ -82,8 +82,7 @@ std::vector<ExpectedString> ExpectedStrings() {
       {AFX_IDS_SCTASKLIST, "Activate Task List", kUS},
       {AFX_IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview", kUS},
   };
-  for (UINT n = ID_FILE_MRU_FILE1; n <= ID_FILE_MRU_FILE16; ++n)
-    v.push_back({n, "Open this document", kUS});
+  for (UINT n = ID_FILE_MRU_FILE1; n <= ID_FILE_MRU_FILE16; ++n) v.push_back({n, "Open this document", kUS});
   return v;
 }
 
@@ -99,8 +98,7 @@ TEST(StringTable, HoldsExactlyTheSeventySixStringsWithTheirTextsAndLanguages) {
     EXPECT_EQ(wLanguage, e.wLanguage) << "string " << e.nID;
   }
   std::set<UINT> expectedIds;
-  for (const ExpectedString& e : expected)
-    expectedIds.insert(e.nID);
+  for (const ExpectedString& e : expected) expectedIds.insert(e.nID);
   std::set<UINT> storedIds;
   CString strError;
   for (const CStringResource& s : module.GetAllStrings(&strError))

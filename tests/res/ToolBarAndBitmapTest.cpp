@@ -75,10 +75,10 @@ TEST(ToolBarBitmaps, AreFourBitUncompressedBottomUpWithFullColourTables) {
 }
 
 TEST(ToolBarBitmaps, ColourTablesSwapDarkAndLightGreyBetweenTheTwoBitmaps) {
-  const std::vector<CRgbColor> standard = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                           {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
-                                           {192, 192, 192}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-                                           {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  const std::vector<CRgbColor> standard = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                           {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
+                                           {192, 192, 192}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                           {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   std::vector<CRgbColor> swapped = standard;
   std::swap(swapped[7], swapped[8]);
   CBitmapImage main, move;
@@ -101,7 +101,8 @@ TEST(ToolBarBitmaps, EveryImageHasALightGreyBackground) {
       while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
-        if (x < x0 || x >= x0 + 16 || y < 0 || y >= 15 || region.count({x, y}) || !(bitmap.GetPixel(x, y) == kLightGrey))
+        if (x < x0 || x >= x0 + 16 || y < 0 || y >= 15 || region.count({x, y}) ||
+            !(bitmap.GetPixel(x, y) == kLightGrey))
           continue;
         region.insert({x, y});
         todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});

@@ -11,8 +11,7 @@
 class FailingPointAllocator : public CPointAllocator {
 public:
   // Refuses request number nRefused only.
-  explicit FailingPointAllocator(int nRefused)
-      : FailingPointAllocator([nRefused](int n) { return n == nRefused; }) {}
+  explicit FailingPointAllocator(int nRefused) : FailingPointAllocator([nRefused](int n) { return n == nRefused; }) {}
   explicit FailingPointAllocator(std::function<bool(int)> refuses)
       : m_refuses(std::move(refuses)), m_pPrevious(SetPointAllocator(this)) {}
   ~FailingPointAllocator() override { SetPointAllocator(m_pPrevious); }

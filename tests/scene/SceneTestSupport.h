@@ -24,8 +24,7 @@ inline std::vector<CPoint3D> PointsOf(const CPolygon& polygon) {
 
 // The front of the house that New builds: its five corners, and the closed
 // outline that repeats the first.
-inline const std::vector<CPoint3D> kHouseCorners = {
-    {0, 10, 20}, {0, 0, 20}, {10, 0, 20}, {10, 10, 20}, {5, 15, 20}};
+inline const std::vector<CPoint3D> kHouseCorners = {{0, 10, 20}, {0, 0, 20}, {10, 0, 20}, {10, 10, 20}, {5, 15, 20}};
 
 inline std::vector<CPoint3D> HouseOutline() {
   std::vector<CPoint3D> points = kHouseCorners;

@@ -20,8 +20,7 @@ TempDir::~TempDir() {
   // Restore permissions a test may have taken away, so that removal works.
   for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   }
   std::filesystem::remove_all(m_path, ec);
 }

@@ -15,8 +15,7 @@ BOOL AfxParseAcceleratorTable(const BYTE* pData, std::size_t nSize, CAccelerator
         !reader.ReadWord(entry.m_nCmd, "entry command") || !reader.ReadWord(wPadding, "entry padding"))
       return AfxReportReadError(reader, pError);
     table.m_entries.push_back(entry);
-    if (entry.m_fFlags & kAccelLastEntry)
-      break;
+    if (entry.m_fFlags & kAccelLastEntry) break;
   }
   rTable = std::move(table);
   return TRUE;

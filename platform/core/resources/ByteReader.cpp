@@ -15,8 +15,7 @@ BOOL CByteReader::Fail(const CString& strMessage) {
 }
 
 BOOL CByteReader::Failf(const char* pszFormat, ...) {
-  if (m_bFailed)
-    return FALSE;
+  if (m_bFailed) return FALSE;
   CString strMessage;
   va_list args;
   va_start(args, pszFormat);
@@ -34,8 +33,7 @@ BOOL CByteReader::FailAs(const CByteReader& other) {
 }
 
 BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
-  if (m_bFailed)
-    return FALSE;
+  if (m_bFailed) return FALSE;
   if (nCount > m_nSize - m_nOffset) {
     return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
                  m_nSize);
@@ -44,15 +42,13 @@ BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
 }
 
 BOOL CByteReader::ReadByte(BYTE& rValue, const char* pszField) {
-  if (!Need(1, pszField))
-    return FALSE;
+  if (!Need(1, pszField)) return FALSE;
   rValue = m_pData[m_nOffset++];
   return TRUE;
 }
 
 BOOL CByteReader::ReadWord(WORD& rValue, const char* pszField) {
-  if (!Need(2, pszField))
-    return FALSE;
+  if (!Need(2, pszField)) return FALSE;
   rValue = static_cast<WORD>(m_pData[m_nOffset] | (m_pData[m_nOffset + 1] << 8));
   m_nOffset += 2;
   return TRUE;
@@ -60,15 +56,13 @@ BOOL CByteReader::ReadWord(WORD& rValue, const char* pszField) {
 
 BOOL CByteReader::ReadShort(short& rValue, const char* pszField) {
   WORD w = 0;
-  if (!ReadWord(w, pszField))
-    return FALSE;
+  if (!ReadWord(w, pszField)) return FALSE;
   rValue = static_cast<short>(w);
   return TRUE;
 }
 
 BOOL CByteReader::ReadDword(DWORD& rValue, const char* pszField) {
-  if (!Need(4, pszField))
-    return FALSE;
+  if (!Need(4, pszField)) return FALSE;
   const BYTE* p = m_pData + m_nOffset;
   rValue = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
            (static_cast<DWORD>(p[3]) << 24);
@@ -78,31 +72,26 @@ BOOL CByteReader::ReadDword(DWORD& rValue, const char* pszField) {
 
 BOOL CByteReader::ReadLong(LONG& rValue, const char* pszField) {
   DWORD dw = 0;
-  if (!ReadDword(dw, pszField))
-    return FALSE;
+  if (!ReadDword(dw, pszField)) return FALSE;
   rValue = static_cast<LONG>(dw);
   return TRUE;
 }
 
 BOOL CByteReader::ReadBytes(std::size_t nCount, std::vector<BYTE>& rBytes, const char* pszField) {
-  if (!Need(nCount, pszField))
-    return FALSE;
+  if (!Need(nCount, pszField)) return FALSE;
   rBytes.assign(m_pData + m_nOffset, m_pData + m_nOffset + nCount);
   m_nOffset += nCount;
   return TRUE;
 }
 
 BOOL CByteReader::ReadZeroTerminatedText(CString& rText, const char* pszField) {
-  if (m_bFailed)
-    return FALSE;
+  if (m_bFailed) return FALSE;
   std::vector<WORD> units;
   for (;;) {
     WORD w = 0;
-    if (GetRemaining() < 2)
-      return Fail(CString(pszField) + " has no terminating zero before the end of the data");
+    if (GetRemaining() < 2) return Fail(CString(pszField) + " has no terminating zero before the end of the data");
     ReadWord(w, pszField);
-    if (w == 0)
-      break;
+    if (w == 0) break;
     units.push_back(w);
   }
   rText = AfxUtf16ToUtf8(units.data(), units.size());
@@ -110,11 +99,9 @@ BOOL CByteReader::ReadZeroTerminatedText(CString& rText, const char* pszField) {
 }
 
 BOOL CByteReader::ReadCountedText(std::size_t nChars, CString& rText, const char* pszField) {
-  if (nChars > (m_nSize - m_nOffset) / 2)
-    return Need(m_nSize - m_nOffset + 1, pszField);
+  if (nChars > (m_nSize - m_nOffset) / 2) return Need(m_nSize - m_nOffset + 1, pszField);
   std::vector<WORD> units(nChars);
-  for (std::size_t i = 0; i < nChars; ++i)
-    ReadWord(units[i], pszField);
+  for (std::size_t i = 0; i < nChars; ++i) ReadWord(units[i], pszField);
   rText = AfxUtf16ToUtf8(units.data(), units.size());
   return !m_bFailed;
 }
@@ -122,10 +109,8 @@ BOOL CByteReader::ReadCountedText(std::size_t nChars, CString& rText, const char
 BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) {
   rName = CResourceName();
   WORD wFirst = 0;
-  if (!ReadWord(wFirst, pszField))
-    return FALSE;
-  if (wFirst == 0x0000)
-    return TRUE;
+  if (!ReadWord(wFirst, pszField)) return FALSE;
+  if (wFirst == 0x0000) return TRUE;
   if (wFirst == 0xFFFF) {
     rName.m_bIsOrdinal = TRUE;
     return ReadWord(rName.m_nOrdinal, pszField);
@@ -135,24 +120,20 @@ BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) 
 }
 
 BOOL CByteReader::Skip(std::size_t nCount, const char* pszField) {
-  if (!Need(nCount, pszField))
-    return FALSE;
+  if (!Need(nCount, pszField)) return FALSE;
   m_nOffset += nCount;
   return TRUE;
 }
 
 BOOL CByteReader::Align(std::size_t nAlign, const char* pszField) {
-  if (m_bFailed)
-    return FALSE;
+  if (m_bFailed) return FALSE;
   std::size_t nPad = (nAlign - m_nOffset % nAlign) % nAlign;
-  if (nPad > m_nSize - m_nOffset)
-    nPad = m_nSize - m_nOffset;
+  if (nPad > m_nSize - m_nOffset) nPad = m_nSize - m_nOffset;
   return Skip(nPad, pszField);
 }
 
 BOOL CByteReader::Seek(std::size_t nOffset, const char* pszField) {
-  if (m_bFailed)
-    return FALSE;
+  if (m_bFailed) return FALSE;
   if (nOffset > m_nSize) {
     return Failf("%s points to offset %zu, past the end of the data (%zu bytes)", pszField, nOffset, m_nSize);
   }
@@ -191,7 +172,6 @@ CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits) {
 }
 
 BOOL AfxReportReadError(const CByteReader& reader, CString* pError) {
-  if (pError)
-    *pError = reader.GetError();
+  if (pError) *pError = reader.GetError();
   return FALSE;
 }

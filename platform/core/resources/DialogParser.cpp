@@ -17,8 +17,7 @@ BOOL ReadDialogItem(CByteReader& reader, CDialogItemTemplate& rItem) {
   reader.ReadNameOrOrdinal(rItem.m_class, "control class");
   reader.ReadNameOrOrdinal(rItem.m_title, "control text");
   reader.ReadWord(nExtra, "control creation data size");
-  if (nExtra > 0)
-    reader.ReadBytes(nExtra, rItem.m_creationData, "control creation data");
+  if (nExtra > 0) reader.ReadBytes(nExtra, rItem.m_creationData, "control creation data");
   return !reader.HasFailed();
 }
 
@@ -27,8 +26,7 @@ BOOL ReadDialogItem(CByteReader& reader, CDialogItemTemplate& rItem) {
 BOOL AfxParseDialogTemplate(const BYTE* pData, std::size_t nSize, CDialogTemplate& rDialog, CString* pError) {
   CByteReader reader(pData, nSize, "dialog");
   CDialogTemplate dialog;
-  if (!reader.ReadDword(dialog.m_dwStyle, "style"))
-    return AfxReportReadError(reader, pError);
+  if (!reader.ReadDword(dialog.m_dwStyle, "style")) return AfxReportReadError(reader, pError);
   if ((dialog.m_dwStyle & 0xFFFF0000u) == 0xFFFF0000u) {
     reader.Fail("extended dialog templates are not supported");
     return AfxReportReadError(reader, pError);
@@ -48,8 +46,7 @@ BOOL AfxParseDialogTemplate(const BYTE* pData, std::size_t nSize, CDialogTemplat
     reader.ReadWord(dialog.m_nPointSize, "font size");
     reader.ReadZeroTerminatedText(dialog.m_strFaceName, "font name");
   }
-  if (reader.HasFailed())
-    return AfxReportReadError(reader, pError);
+  if (reader.HasFailed()) return AfxReportReadError(reader, pError);
   // Each control takes at least 24 bytes, so a count the data cannot hold is
   // refused before anything is allocated for it.
   if (nItems > reader.GetRemaining() / 24 + 1) {
@@ -58,8 +55,7 @@ BOOL AfxParseDialogTemplate(const BYTE* pData, std::size_t nSize, CDialogTemplat
   }
   dialog.m_items.resize(nItems);
   for (CDialogItemTemplate& item : dialog.m_items)
-    if (!ReadDialogItem(reader, item))
-      return AfxReportReadError(reader, pError);
+    if (!ReadDialogItem(reader, item)) return AfxReportReadError(reader, pError);
   rDialog = std::move(dialog);
   return TRUE;
 }

@@ -16,8 +16,7 @@ std::size_t RowStride(int nWidth, int nBitCount) {
 BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vector<CRgbColor>& rColorTable) {
   CBitmapInfoHeader h;
   const std::size_t nStart = reader.GetOffset();
-  if (!reader.ReadDword(h.biSize, "header size"))
-    return FALSE;
+  if (!reader.ReadDword(h.biSize, "header size")) return FALSE;
   if (h.biSize < 40) {
     return reader.Failf("header size %u is not an information header of at least 40 bytes", h.biSize);
   }
@@ -31,8 +30,7 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
   reader.ReadLong(h.biYPelsPerMeter, "vertical resolution");
   reader.ReadDword(h.biClrUsed, "colours used");
   reader.ReadDword(h.biClrImportant, "important colours");
-  if (!reader.Seek(nStart + h.biSize, "end of the information header"))
-    return FALSE;
+  if (!reader.Seek(nStart + h.biSize, "end of the information header")) return FALSE;
 
   if (h.biPlanes != 1) {
     return reader.Failf("%u planes; only one plane is supported", h.biPlanes);
@@ -56,8 +54,7 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
       return reader.Failf("%u colours used, more than %zu bits can address", h.biClrUsed, nMax);
     }
   }
-  if (h.biCompression == kBiBitfields && !reader.Skip(12, "colour masks"))
-    return FALSE;
+  if (h.biCompression == kBiBitfields && !reader.Skip(12, "colour masks")) return FALSE;
   std::vector<CRgbColor> colors(nColors);
   for (CRgbColor& c : colors) {
     BYTE bReserved = 0;
@@ -66,8 +63,7 @@ BOOL AfxReadDibHeader(CByteReader& reader, CBitmapInfoHeader& rHeader, std::vect
     reader.ReadByte(c.r, "colour table");
     reader.ReadByte(bReserved, "colour table");
   }
-  if (reader.HasFailed())
-    return FALSE;
+  if (reader.HasFailed()) return FALSE;
   rHeader = h;
   rColorTable = std::move(colors);
   return TRUE;
@@ -87,7 +83,8 @@ BOOL AfxReadDibPixels(CByteReader& reader, const CBitmapInfoHeader& header, int 
     const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
     const int y = bTopDown ? nRow : nHeight - 1 - nRow;
     for (int x = 0; x < nWidth; ++x) {
-      const std::size_t nPixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x);
+      const std::size_t nPixel =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x);
       BYTE* pOut = &rgba[nPixel * 4];
       if (nBits <= 8) {
         const std::size_t nBit = static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits);

@@ -5,13 +5,12 @@
 BOOL AfxParseBitmap(const BYTE* pData, std::size_t nSize, CBitmapImage& rBitmap, CString* pError) {
   CByteReader reader(pData, nSize, "bitmap");
   CBitmapImage bitmap;
-  if (!AfxReadDibHeader(reader, bitmap.m_header, bitmap.m_colorTable))
-    return AfxReportReadError(reader, pError);
+  if (!AfxReadDibHeader(reader, bitmap.m_header, bitmap.m_colorTable)) return AfxReportReadError(reader, pError);
   const LONG nHeight = bitmap.m_header.biHeight;
   bitmap.m_nWidth = bitmap.m_header.biWidth;
   bitmap.m_nHeight = nHeight < 0 ? -nHeight : nHeight;
-  if (!AfxReadDibPixels(reader, bitmap.m_header, bitmap.m_nWidth, bitmap.m_nHeight, nHeight < 0,
-                        bitmap.m_colorTable, bitmap.m_indices, bitmap.m_rgba))
+  if (!AfxReadDibPixels(reader, bitmap.m_header, bitmap.m_nWidth, bitmap.m_nHeight, nHeight < 0, bitmap.m_colorTable,
+                        bitmap.m_indices, bitmap.m_rgba))
     return AfxReportReadError(reader, pError);
   rBitmap = std::move(bitmap);
   return TRUE;
@@ -25,8 +24,7 @@ BOOL AfxParseIconImage(const BYTE* pData, std::size_t nSize, CIconImage& rImage,
   }
   CIconImage image;
   image.m_nID = rImage.m_nID;
-  if (!AfxReadDibHeader(reader, image.m_header, image.m_colorTable))
-    return AfxReportReadError(reader, pError);
+  if (!AfxReadDibHeader(reader, image.m_header, image.m_colorTable)) return AfxReportReadError(reader, pError);
   // An icon's header counts the colour rows and the mask rows together.
   const LONG nStoredHeight = image.m_header.biHeight;
   if (nStoredHeight <= 0 || nStoredHeight % 2 != 0) {
@@ -40,8 +38,7 @@ BOOL AfxParseIconImage(const BYTE* pData, std::size_t nSize, CIconImage& rImage,
       !AfxReadDibMask(reader, image.m_nWidth, image.m_nHeight, FALSE, image.m_andMask))
     return AfxReportReadError(reader, pError);
   for (std::size_t i = 0; i < image.m_andMask.size(); ++i)
-    if (image.m_andMask[i])
-      image.m_rgba[i * 4 + 3] = 0;
+    if (image.m_andMask[i]) image.m_rgba[i * 4 + 3] = 0;
   rImage = std::move(image);
   return TRUE;
 }
@@ -69,8 +66,7 @@ BOOL AfxParseIconGroupDirectory(const BYTE* pData, std::size_t nSize, std::vecto
     reader.ReadWord(e.wPlanes, "entry planes");
     reader.ReadWord(e.wBitCount, "entry bit count");
     reader.ReadDword(e.dwBytesInRes, "entry size");
-    if (!reader.ReadWord(e.nID, "entry image number"))
-      return AfxReportReadError(reader, pError);
+    if (!reader.ReadWord(e.nID, "entry image number")) return AfxReportReadError(reader, pError);
   }
   rEntries = std::move(entries);
   return TRUE;

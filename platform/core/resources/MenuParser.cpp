@@ -8,14 +8,11 @@ namespace {
 constexpr int kMaxMenuDepth = 16;
 
 BOOL ReadMenuLevel(CByteReader& reader, std::vector<CMenuItemTemplate>& rItems, int nDepth) {
-  if (nDepth > kMaxMenuDepth)
-    return reader.Fail("popups are nested too deeply");
+  if (nDepth > kMaxMenuDepth) return reader.Fail("popups are nested too deeply");
   for (;;) {
     CMenuItemTemplate item;
-    if (reader.IsAtEnd())
-      return reader.Fail("menu level ends without an item marked as its last");
-    if (!reader.ReadWord(item.m_nFlags, "item flags"))
-      return FALSE;
+    if (reader.IsAtEnd()) return reader.Fail("menu level ends without an item marked as its last");
+    if (!reader.ReadWord(item.m_nFlags, "item flags")) return FALSE;
     if (item.m_nFlags & MF_POPUP) {
       if (!reader.ReadZeroTerminatedText(item.m_strText, "popup text") ||
           !ReadMenuLevel(reader, item.m_items, nDepth + 1))
@@ -28,8 +25,7 @@ BOOL ReadMenuLevel(CByteReader& reader, std::vector<CMenuItemTemplate>& rItems, 
     }
     const BOOL bLast = (item.m_nFlags & MF_END) != 0;
     rItems.push_back(std::move(item));
-    if (bLast)
-      return TRUE;
+    if (bLast) return TRUE;
   }
 }
 

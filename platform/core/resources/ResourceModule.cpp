@@ -31,8 +31,7 @@ BOOL ReadResEntry(CByteReader& file, CResourceEntry& rEntry) {
   header.ReadWord(rEntry.m_wLanguage, "entry language");
   header.ReadDword(rEntry.m_dwVersion, "entry version");
   header.ReadDword(rEntry.m_dwCharacteristics, "entry characteristics");
-  if (header.HasFailed())
-    return file.FailAs(header);
+  if (header.HasFailed()) return file.FailAs(header);
   const BYTE* pData = file.GetData() + nStart + dwHeaderSize;
   rEntry.m_data.assign(pData, pData + dwDataSize);
   file.Seek(nStart + dwHeaderSize + dwDataSize, "next entry");
@@ -46,12 +45,10 @@ BOOL CResourceModule::AddResFile(const BYTE* pData, std::size_t nSize, CString* 
   std::vector<CResourceEntry> entries;
   while (!file.IsAtEnd()) {
     CResourceEntry entry;
-    if (!ReadResEntry(file, entry))
-      return AfxReportReadError(file, pError);
+    if (!ReadResEntry(file, entry)) return AfxReportReadError(file, pError);
     // The file opens with an empty entry that only marks the format.
     const BOOL bMarker = entry.m_type.IsOrdinal(0) && entry.m_name.IsOrdinal(0) && entry.m_data.empty();
-    if (!bMarker)
-      entries.push_back(std::move(entry));
+    if (!bMarker) entries.push_back(std::move(entry));
   }
   m_entries.insert(m_entries.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
   return TRUE;
@@ -59,15 +56,13 @@ BOOL CResourceModule::AddResFile(const BYTE* pData, std::size_t nSize, CString* 
 
 const CResourceEntry* CResourceModule::Find(WORD nType, WORD nName) const {
   for (const CResourceEntry& e : m_entries)
-    if (e.m_type.IsOrdinal(nType) && e.m_name.IsOrdinal(nName))
-      return &e;
+    if (e.m_type.IsOrdinal(nType) && e.m_name.IsOrdinal(nName)) return &e;
   return nullptr;
 }
 
 const CResourceEntry* CResourceModule::Find(WORD nType, WORD nName, WORD wLanguage) const {
   for (const CResourceEntry& e : m_entries)
-    if (e.m_type.IsOrdinal(nType) && e.m_name.IsOrdinal(nName) && e.m_wLanguage == wLanguage)
-      return &e;
+    if (e.m_type.IsOrdinal(nType) && e.m_name.IsOrdinal(nName) && e.m_wLanguage == wLanguage) return &e;
   return nullptr;
 }
 
@@ -78,35 +73,28 @@ WORD CResourceModule::GetLanguage(WORD nType, WORD nName) const {
 
 const CResourceEntry* CResourceModule::FindOrFail(WORD nType, UINT nID, const char* pszKind, CString* pError) const {
   const CResourceEntry* pEntry = nID <= 0xFFFF ? Find(nType, static_cast<WORD>(nID)) : nullptr;
-  if (!pEntry && pError)
-    pError->Format("%s %u does not exist", pszKind, nID);
+  if (!pEntry && pError) pError->Format("%s %u does not exist", pszKind, nID);
   return pEntry;
 }
 
 BOOL CResourceModule::LoadString(UINT nID, CString& rString, WORD* pLanguage) const {
-  if (nID > 0xFFFF)
-    return FALSE;
+  if (nID > 0xFFFF) return FALSE;
   const UINT nBlock = nID / 16 + 1;
   // A block may exist in several languages; the first that holds the string wins.
   for (std::size_t i = 0; i < m_entries.size(); ++i) {
     const CResourceEntry& e = m_entries[i];
-    if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.IsOrdinal(static_cast<WORD>(nBlock)))
-      continue;
+    if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.IsOrdinal(static_cast<WORD>(nBlock))) continue;
     auto it = m_stringBlocks.find(i);
     if (it == m_stringBlocks.end()) {
       std::vector<CString> strings;
-      if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, nullptr))
-        strings.clear();
+      if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, nullptr)) strings.clear();
       it = m_stringBlocks.emplace(i, std::move(strings)).first;
     }
-    if (it->second.empty())
-      continue;
+    if (it->second.empty()) continue;
     const CString& str = it->second[nID % 16];
-    if (str.IsEmpty())
-      continue;
+    if (str.IsEmpty()) continue;
     rString = str;
-    if (pLanguage)
-      *pLanguage = e.m_wLanguage;
+    if (pLanguage) *pLanguage = e.m_wLanguage;
     return TRUE;
   }
   return FALSE;
@@ -115,11 +103,9 @@ BOOL CResourceModule::LoadString(UINT nID, CString& rString, WORD* pLanguage) co
 std::vector<CStringResource> CResourceModule::GetAllStrings(CString* pError) const {
   std::vector<CStringResource> all;
   for (const CResourceEntry& e : m_entries) {
-    if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.m_bIsOrdinal || e.m_name.m_nOrdinal == 0)
-      continue;
+    if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.m_bIsOrdinal || e.m_name.m_nOrdinal == 0) continue;
     std::vector<CString> strings;
-    if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, pError))
-      continue;
+    if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, pError)) continue;
     for (UINT i = 0; i < 16; ++i)
       if (!strings[i].IsEmpty())
         all.push_back(CStringResource{(e.m_name.m_nOrdinal - 1u) * 16u + i, strings[i], e.m_wLanguage});
@@ -162,14 +148,12 @@ BOOL CResourceModule::LoadVersionInfo(UINT nID, CVersionInfo& rVersion, CString*
 BOOL CResourceModule::LoadIconGroup(UINT nID, CIconGroup& rGroup, CString* pError) const {
   const CResourceEntry* p = FindOrFail(RT_GROUP_ICON, nID, "icon group", pError);
   CIconGroup group;
-  if (!p || !AfxParseIconGroupDirectory(p->m_data.data(), p->m_data.size(), group.m_entries, pError))
-    return FALSE;
+  if (!p || !AfxParseIconGroupDirectory(p->m_data.data(), p->m_data.size(), group.m_entries, pError)) return FALSE;
   for (const CIconGroupEntry& entry : group.m_entries) {
     const CResourceEntry* pImage = FindOrFail(RT_ICON, entry.nID, "icon image", pError);
     CIconImage image;
     image.m_nID = entry.nID;
-    if (!pImage || !AfxParseIconImage(pImage->m_data.data(), pImage->m_data.size(), image, pError))
-      return FALSE;
+    if (!pImage || !AfxParseIconImage(pImage->m_data.data(), pImage->m_data.size(), image, pError)) return FALSE;
     group.m_images.push_back(std::move(image));
   }
   rGroup = std::move(group);

@@ -22,9 +22,9 @@ struct CResourceName {
 // ---- Menus ---------------------------------------------------------------
 
 struct CMenuItemTemplate {
-  WORD m_nFlags = 0;       // MF_* bits as stored, MF_END included
-  UINT m_nID = 0;          // command; 0 for popups and separators
-  CString m_strText;       // "\t" separates the key hint
+  WORD m_nFlags = 0;                       // MF_* bits as stored, MF_END included
+  UINT m_nID = 0;                          // command; 0 for popups and separators
+  CString m_strText;                       // "\t" separates the key hint
   std::vector<CMenuItemTemplate> m_items;  // a popup's items
 
   BOOL IsPopup() const { return (m_nFlags & MF_POPUP) != 0; }
@@ -58,8 +58,8 @@ struct CAcceleratorTable {
 
 struct CToolBarTemplate {
   WORD m_wVersion = 0;
-  WORD m_wWidth = 0;   // image width in pixels
-  WORD m_wHeight = 0;  // image height in pixels
+  WORD m_wWidth = 0;          // image width in pixels
+  WORD m_wHeight = 0;         // image height in pixels
   std::vector<UINT> m_items;  // command numbers; 0 is a separator
 
   // The k-th item that is not a separator uses the k-th image; -1 for a
@@ -109,16 +109,16 @@ struct CIconImage {
   int m_nWidth = 0;
   int m_nHeight = 0;
   std::vector<CRgbColor> m_colorTable;
-  std::vector<BYTE> m_indices;   // top row first
-  std::vector<BYTE> m_andMask;   // 1 per pixel: 1 = transparent, top row first
-  std::vector<BYTE> m_rgba;      // alpha 0 where the mask is set
+  std::vector<BYTE> m_indices;  // top row first
+  std::vector<BYTE> m_andMask;  // 1 per pixel: 1 = transparent, top row first
+  std::vector<BYTE> m_rgba;     // alpha 0 where the mask is set
 
   BOOL IsTransparent(int x, int y) const;
 };
 
 // The group directory's entry for one image, as stored.
 struct CIconGroupEntry {
-  BYTE bWidth = 0;   // 0 means 256
+  BYTE bWidth = 0;  // 0 means 256
   BYTE bHeight = 0;
   BYTE bColorCount = 0;
   WORD wPlanes = 0;
@@ -146,9 +146,9 @@ struct CDialogItemTemplate {
   DWORD m_dwStyle = 0;
   DWORD m_dwExStyle = 0;
   short m_x = 0, m_y = 0, m_cx = 0, m_cy = 0;
-  WORD m_nID = 0;             // 0xFFFF for IDC_STATIC
-  CResourceName m_class;      // ordinal kDlgClass* or a class name
-  CResourceName m_title;      // text, or a resource ordinal (an icon's number)
+  WORD m_nID = 0;         // 0xFFFF for IDC_STATIC
+  CResourceName m_class;  // ordinal kDlgClass* or a class name
+  CResourceName m_title;  // text, or a resource ordinal (an icon's number)
   std::vector<BYTE> m_creationData;
 };
 
@@ -185,13 +185,13 @@ struct CVersionFixedInfo {
 
 struct CVersionString {
   CString m_strKey;
-  CString m_strValue;         // without the terminating zero
-  WORD m_wValueLength = 0;    // as stored, in characters, the zero included
-  WORD m_wType = 0;           // 1 = text
+  CString m_strValue;       // without the terminating zero
+  WORD m_wValueLength = 0;  // as stored, in characters, the zero included
+  WORD m_wType = 0;         // 1 = text
 };
 
 struct CVersionStringTable {
-  CString m_strKey;  // e.g. "040904B0"
+  CString m_strKey;                       // e.g. "040904B0"
   std::vector<CVersionString> m_strings;  // in stored order
 };
 

@@ -60,22 +60,19 @@ void AfxSplitPrompt(const CString& strFull, CString& rPrompt, CString& rTip) {
 
 BOOL AfxLoadPrompt(UINT nID, CString& rPrompt, CString& rTip) {
   CString strFull;
-  if (!AfxLoadString(nID, strFull))
-    return FALSE;
+  if (!AfxLoadString(nID, strFull)) return FALSE;
   AfxSplitPrompt(strFull, rPrompt, rTip);
   return TRUE;
 }
 
 BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep) {
   rString.Empty();
-  if (!lpszFullString || iSubString < 0)
-    return FALSE;
+  if (!lpszFullString || iSubString < 0) return FALSE;
   const CString strFull(lpszFullString);
   int nStart = 0;
   for (int i = 0; i < iSubString; ++i) {
     const int nSep = strFull.Find(chSep, nStart);
-    if (nSep < 0)
-      return FALSE;
+    if (nSep < 0) return FALSE;
     nStart = nSep + 1;
   }
   const int nEnd = strFull.Find(chSep, nStart);

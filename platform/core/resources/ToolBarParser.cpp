@@ -18,8 +18,7 @@ BOOL AfxParseToolBarTemplate(const BYTE* pData, std::size_t nSize, CToolBarTempl
   }
   for (WORD i = 0; i < nCount; ++i) {
     WORD nCmd = 0;
-    if (!reader.ReadWord(nCmd, "item"))
-      return AfxReportReadError(reader, pError);
+    if (!reader.ReadWord(nCmd, "item")) return AfxReportReadError(reader, pError);
     toolBar.m_items.push_back(nCmd);
   }
   rToolBar = std::move(toolBar);

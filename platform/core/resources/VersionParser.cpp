@@ -26,8 +26,7 @@ BOOL ReadNodeHeader(CByteReader& reader, std::size_t nParentEnd, CVersionNode& r
   }
   CByteReader keyReader(reader.GetData(), rNode.nEnd, "version record");
   keyReader.Seek(reader.GetOffset(), "node key");
-  if (!keyReader.ReadZeroTerminatedText(rNode.strKey, "node key"))
-    return reader.FailAs(keyReader);
+  if (!keyReader.ReadZeroTerminatedText(rNode.strKey, "node key")) return reader.FailAs(keyReader);
   reader.Seek(keyReader.GetOffset(), "node key");
   // The value starts on a 4-byte boundary unless the node ends first.
   if (reader.GetOffset() % 4 != 0 && rNode.nEnd - reader.GetOffset() >= 4 - reader.GetOffset() % 4)
@@ -45,8 +44,7 @@ BOOL ReadStringTable(CByteReader& reader, const CVersionNode& table, CVersionStr
   reader.Align(4, "string alignment");
   while (!reader.HasFailed() && reader.GetOffset() < table.nEnd) {
     CVersionNode node;
-    if (!ReadNodeHeader(reader, table.nEnd, node))
-      return FALSE;
+    if (!ReadNodeHeader(reader, table.nEnd, node)) return FALSE;
     CVersionString str;
     str.m_strKey = node.strKey;
     str.m_wValueLength = node.wValueLength;
@@ -55,11 +53,9 @@ BOOL ReadStringTable(CByteReader& reader, const CVersionNode& table, CVersionStr
       return reader.Failf("value of \"%s\" (%u characters) runs past the end of its node", node.strKey.GetString(),
                           node.wValueLength);
     }
-    if (!reader.ReadCountedText(node.wValueLength, str.m_strValue, "string value"))
-      return FALSE;
+    if (!reader.ReadCountedText(node.wValueLength, str.m_strValue, "string value")) return FALSE;
     const int nZero = str.m_strValue.Find('\0');
-    if (nZero >= 0)
-      str.m_strValue = str.m_strValue.Left(nZero);
+    if (nZero >= 0) str.m_strValue = str.m_strValue.Left(nZero);
     rTable.m_strings.push_back(std::move(str));
     SeekNextSibling(reader, node);
   }
@@ -70,8 +66,7 @@ BOOL ReadStringFileInfo(CByteReader& reader, const CVersionNode& info, std::vect
   while (!reader.HasFailed() && reader.GetOffset() < info.nEnd) {
     CVersionNode table;
     CVersionStringTable stringTable;
-    if (!ReadNodeHeader(reader, info.nEnd, table) || !ReadStringTable(reader, table, stringTable))
-      return FALSE;
+    if (!ReadNodeHeader(reader, info.nEnd, table) || !ReadStringTable(reader, table, stringTable)) return FALSE;
     rTables.push_back(std::move(stringTable));
     SeekNextSibling(reader, table);
   }
@@ -81,8 +76,7 @@ BOOL ReadStringFileInfo(CByteReader& reader, const CVersionNode& info, std::vect
 BOOL ReadVarFileInfo(CByteReader& reader, const CVersionNode& info, std::vector<CVersionTranslation>& rTranslations) {
   while (!reader.HasFailed() && reader.GetOffset() < info.nEnd) {
     CVersionNode node;
-    if (!ReadNodeHeader(reader, info.nEnd, node))
-      return FALSE;
+    if (!ReadNodeHeader(reader, info.nEnd, node)) return FALSE;
     if (node.wValueLength > node.nEnd - reader.GetOffset())
       return reader.Fail("translation list runs past the end of its node");
     if (node.strKey == "Translation") {
@@ -104,8 +98,7 @@ BOOL AfxParseVersionInfo(const BYTE* pData, std::size_t nSize, CVersionInfo& rVe
   CByteReader reader(pData, nSize, "version record");
   CVersionInfo version;
   CVersionNode root;
-  if (!ReadNodeHeader(reader, nSize, root))
-    return AfxReportReadError(reader, pError);
+  if (!ReadNodeHeader(reader, nSize, root)) return AfxReportReadError(reader, pError);
   if (!(root.strKey == "VS_VERSION_INFO")) {
     reader.Fail("root key is not VS_VERSION_INFO");
     return AfxReportReadError(reader, pError);
@@ -120,8 +113,7 @@ BOOL AfxParseVersionInfo(const BYTE* pData, std::size_t nSize, CVersionInfo& rVe
                        &f.dwProductVersionMS, &f.dwProductVersionLS, &f.dwFileFlagsMask, &f.dwFileFlags,
                        &f.dwFileOS,           &f.dwFileType,         &f.dwFileSubtype,   &f.dwFileDateMS,
                        &f.dwFileDateLS};
-    for (DWORD* p : fields)
-      reader.ReadDword(*p, "fixed part");
+    for (DWORD* p : fields) reader.ReadDword(*p, "fixed part");
     if (f.dwSignature != 0xFEEF04BDu) {
       reader.Fail("fixed part lacks its signature");
       return AfxReportReadError(reader, pError);
@@ -131,16 +123,14 @@ BOOL AfxParseVersionInfo(const BYTE* pData, std::size_t nSize, CVersionInfo& rVe
   reader.Align(4, "child alignment");
   while (!reader.HasFailed() && reader.GetOffset() < root.nEnd) {
     CVersionNode child;
-    if (!ReadNodeHeader(reader, root.nEnd, child))
-      break;
+    if (!ReadNodeHeader(reader, root.nEnd, child)) break;
     if (child.strKey == "StringFileInfo")
       ReadStringFileInfo(reader, child, version.m_stringTables);
     else if (child.strKey == "VarFileInfo")
       ReadVarFileInfo(reader, child, version.m_translations);
     SeekNextSibling(reader, child);
   }
-  if (reader.HasFailed())
-    return AfxReportReadError(reader, pError);
+  if (reader.HasFailed()) return AfxReportReadError(reader, pError);
   rVersion = std::move(version);
   return TRUE;
 }

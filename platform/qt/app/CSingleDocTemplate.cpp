@@ -2,9 +2,9 @@
 
 #include "platform/core/CDocument.h"
 #include "platform/core/MessageBox.h"
+#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CView.h"
-#include "platform/qt/app/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 

@@ -27,8 +27,8 @@
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/windows/CWnd.h"
 
-using orlix::qt::ToQString;
 using orlix::qt::ToCString;
+using orlix::qt::ToQString;
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -197,8 +197,7 @@ CString CWinApp::GetVersionText() {
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
   rCmdInfo.ParseArguments(m_argc, m_argv);
   for (const CString& option : rCmdInfo.m_unknownOptions)
-    std::fprintf(stderr, "%s: ignoring unknown option %s\n", m_pszExeName ? m_pszExeName : "orlix",
-                 option.GetString());
+    std::fprintf(stderr, "%s: ignoring unknown option %s\n", m_pszExeName ? m_pszExeName : "orlix", option.GetString());
 }
 
 // No shell conversation or automation server runs here: say so and start
@@ -214,10 +213,10 @@ void CWinApp::SettleUnservedSwitches(CCommandLineInfo& rCmdInfo) {
   };
   for (const auto& u : unserved)
     if (u.bGiven)
-      std::fprintf(stderr, "%s: %s is not served on this platform; starting normally.\n", AfxGetAppName(),
-                   u.pszSwitch);
+      std::fprintf(stderr, "%s: %s is not served on this platform; starting normally.\n", AfxGetAppName(), u.pszSwitch);
   if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileDDE)
-    rCmdInfo.m_nShellCommand = rCmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
+    rCmdInfo.m_nShellCommand =
+        rCmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
   rCmdInfo.m_bRunAutomated = FALSE;
   rCmdInfo.m_bRunEmbedded = FALSE;
   rCmdInfo.m_bShowSplash = TRUE;
@@ -249,8 +248,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       break;
 
     case CCommandLineInfo::FileDDE:
-    case CCommandLineInfo::FileNothing:
-      break;
+    case CCommandLineInfo::FileNothing: break;
   }
   if (bFailed) {
     bResult = FALSE;
@@ -270,8 +268,7 @@ BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
     std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
   } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
     // /pt means the named printer, never the default one.
-    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n",
-                 AfxGetAppName());
+    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n", AfxGetAppName());
   } else {
     bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
   }
@@ -286,9 +283,8 @@ BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  orlix::qt::PrintRequest request(rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
-                                      ? ToQString(rCmdInfo.m_strPrinterName)
-                                      : QString());
+  orlix::qt::PrintRequest request(
+      rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo ? ToQString(rCmdInfo.m_strPrinterName) : QString());
   m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   return request.Outcome() == orlix::qt::PrintOutcome::Printed;
 }
@@ -424,9 +420,7 @@ void CWinApp::OnFileOpen() {
   OpenDocumentFile(newName);
 }
 
-void CWinApp::OnFilePrintSetup() {
-  orlix::qt::FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
-}
+void CWinApp::OnFilePrintSetup() { orlix::qt::FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr); }
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
@@ -469,7 +463,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
   // Take out the placeholder or the entries shown so far; they stand together
   // from the item being updated on.
   UINT nPos = pCmdUI->m_nIndex;
-  while (static_cast<int>(nPos) < pMenu->GetMenuItemCount() && IsRecentFileCommand(pMenu->GetMenuItemID(static_cast<int>(nPos))))
+  while (static_cast<int>(nPos) < pMenu->GetMenuItemCount() &&
+         IsRecentFileCommand(pMenu->GetMenuItemID(static_cast<int>(nPos))))
     pMenu->DeleteMenu(nPos, MF_BYPOSITION);
 
   int nCount = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;

@@ -62,10 +62,10 @@ public:
 
   CWnd* m_pMainWnd = nullptr;
   int m_nCmdShow = SW_SHOWNORMAL;
-  LPCTSTR m_pszAppName = nullptr;       // the application's name
-  LPCTSTR m_pszRegistryKey = nullptr;   // the organisation, once SetRegistryKey ran
-  LPCTSTR m_pszExeName = nullptr;       // the program file's name
-  LPCTSTR m_pszAppID = nullptr;         // the desktop's id, once SetAppID ran
+  LPCTSTR m_pszAppName = nullptr;      // the application's name
+  LPCTSTR m_pszRegistryKey = nullptr;  // the organisation, once SetRegistryKey ran
+  LPCTSTR m_pszExeName = nullptr;      // the program file's name
+  LPCTSTR m_pszAppID = nullptr;        // the desktop's id, once SetAppID ran
 
   // Makes pWnd the main window; when its window goes, the run ends.
   void SetMainWnd(CWnd* pWnd);
@@ -104,8 +104,7 @@ public:
   // The file-name dialog behind Open and Save As: all files only, no
   // default extension; the save form asks before replacing a file.
   virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
-  static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName,
-                                                       QWidget* pParent);
+  static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName, QWidget* pParent);
 
   // Start-up steps that have nothing to do on this platform.
   BOOL Enable3dControls() { return TRUE; }

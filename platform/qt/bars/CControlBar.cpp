@@ -27,8 +27,7 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
   if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
   m_dwBarStyle = dwStyle & kBarStyleBits;
   if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
-  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
-                      nID)) {
+  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID)) {
     m_pDockSite = nullptr;
     return FALSE;
   }

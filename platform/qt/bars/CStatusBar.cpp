@@ -11,8 +11,8 @@
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
 
-using orlix::qt::ToQString;
 using orlix::qt::ToCString;
+using orlix::qt::ToQString;
 
 namespace {
 

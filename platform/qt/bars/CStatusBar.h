@@ -16,8 +16,7 @@ public:
   CStatusBar() = default;
   ~CStatusBar() override;
 
-  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
-              UINT nID = AFX_IDW_STATUS_BAR);
+  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
   int GetCount() const override { return static_cast<int>(m_panes.size()); }
@@ -38,7 +37,7 @@ protected:
 private:
   struct Pane {
     UINT nID = 0;
-    CString strText;     // the pane's own text (its string)
+    CString strText;  // the pane's own text (its string)
     BOOL bDisabled = FALSE;
     QLabel* pLabel = nullptr;
   };

@@ -2,22 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <functional>
-#include <QEvent>
 #include <QBoxLayout>
-#include <QMouseEvent>
-#include <QShowEvent>
-#include <QPainter>
-#include <QStyleOptionSizeGrip>
-#include <QTimer>
+#include <QContextMenuEvent>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionSizeGrip>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QContextMenuEvent>
 #include <QWidgetAction>
 #include <QWindow>
+#include <functional>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
@@ -45,17 +45,12 @@ protected:
     if (pButton != nullptr && pBar != nullptr && pButton->defaultAction() != nullptr) {
       QAction* pAction = pButton->defaultAction();
       switch (pEvent->type()) {
-        case QEvent::Enter:
-          pBar->OnButtonHover(pAction, true);
-          break;
-        case QEvent::Leave:
-          pBar->OnButtonHover(pAction, false);
-          break;
+        case QEvent::Enter: pBar->OnButtonHover(pAction, true); break;
+        case QEvent::Leave: pBar->OnButtonHover(pAction, false); break;
         case QEvent::ToolTip:
           if (!pBar->ShowsToolTip(pAction)) return true;
           break;
-        default:
-          break;
+        default: break;
       }
     }
     return WindowBridge::eventFilter(pWatched, pEvent);
@@ -252,8 +247,8 @@ void CToolBar::RebuildButtons() {
     pLayout->setSpacing(0);
   }
   const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
-  const QImage bitmap = m_bHasBitmap ? orlix::qt::RecolouredToolBarBitmap(m_bitmapRgba, m_nBitmapWidth,
-                                                                          m_nBitmapHeight, pBar->palette(), bFlat)
+  const QImage bitmap = m_bHasBitmap ? orlix::qt::RecolouredToolBarBitmap(m_bitmapRgba, m_nBitmapWidth, m_nBitmapHeight,
+                                                                          pBar->palette(), bFlat)
                                      : QImage();
   int nImage = 0;
   for (UINT nID : m_items) {

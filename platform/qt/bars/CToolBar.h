@@ -68,18 +68,17 @@ protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
 
 private:
-
   DWORD m_dwCtrlStyle = 0;
   CSize m_sizeImage{16, 15};
-  std::vector<UINT> m_items;          // command numbers, 0 for separators
-  std::vector<QAction*> m_actions;    // one per item
+  std::vector<UINT> m_items;        // command numbers, 0 for separators
+  std::vector<QAction*> m_actions;  // one per item
   // The loaded bitmap as it is stored (RGBA, top row first); the buttons'
   // images are cut from it and recoloured whenever the palette changes.
   std::vector<BYTE> m_bitmapRgba;
   int m_nBitmapWidth = 0;
   int m_nBitmapHeight = 0;
   BOOL m_bHasBitmap = FALSE;
-  QAction* m_pCloseAction = nullptr;  // shown only while floating
+  QAction* m_pCloseAction = nullptr;      // shown only while floating
   std::vector<QWidget*> m_buttonWidgets;  // one per item, null for separators
   QWidget* m_pGrid = nullptr;             // the floating grid, if any
   QWidget* m_pGrip = nullptr;             // its re-shaping corner

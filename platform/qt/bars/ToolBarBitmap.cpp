@@ -9,16 +9,11 @@ QImage RecolouredToolBarBitmap(const std::vector<BYTE>& rgba, int nWidth, int nH
   const QRgb face = bFlat ? palette.color(QPalette::Window).rgb() & 0x00FFFFFFu : palette.color(QPalette::Button).rgb();
   auto recolour = [&palette, face](QRgb rgb) -> QRgb {
     switch (rgb & 0x00FFFFFFu) {
-      case 0xC0C0C0u:
-        return face;
-      case 0x000000u:
-        return palette.color(QPalette::ButtonText).rgb();
-      case 0x808080u:
-        return palette.color(QPalette::Dark).rgb();
-      case 0xFFFFFFu:
-        return palette.color(QPalette::Light).rgb();
-      default:
-        return rgb | 0xFF000000u;
+      case 0xC0C0C0u: return face;
+      case 0x000000u: return palette.color(QPalette::ButtonText).rgb();
+      case 0x808080u: return palette.color(QPalette::Dark).rgb();
+      case 0xFFFFFFu: return palette.color(QPalette::Light).rgb();
+      default: return rgb | 0xFF000000u;
     }
   };
   QImage image =

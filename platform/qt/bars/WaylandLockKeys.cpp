@@ -87,8 +87,8 @@ private:
 
   static void OnKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
     auto* self = static_cast<WaylandKeyboard*>(data);
-    void* map = format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)
-                                                           : MAP_FAILED;
+    void* map =
+        format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
     ::close(fd);
     if (map == MAP_FAILED) {
       self->m_state.SetKeymap({});
@@ -113,17 +113,14 @@ private:
 
   static constexpr wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
   static constexpr wl_seat_listener kSeatListener{OnCapabilities, OnSeatName};
-  static constexpr wl_keyboard_listener kKeyboardListener{OnKeymap, OnEnter,     OnLeave,
-                                                          OnKey,    OnModifiers, OnRepeatInfo};
+  static constexpr wl_keyboard_listener kKeyboardListener{OnKeymap, OnEnter, OnLeave, OnKey, OnModifiers, OnRepeatInfo};
 
   wl_display* m_display;
   wl_event_queue* m_queue;
   wl_registry* m_registry = nullptr;
   wl_seat* m_seat = nullptr;
   using Snapshot_t = std::array<std::optional<bool>, 3>;
-  Snapshot_t Snapshot() const {
-    return {m_state.IsOn(VK_CAPITAL), m_state.IsOn(VK_NUMLOCK), m_state.IsOn(VK_SCROLL)};
-  }
+  Snapshot_t Snapshot() const { return {m_state.IsOn(VK_CAPITAL), m_state.IsOn(VK_NUMLOCK), m_state.IsOn(VK_SCROLL)}; }
   void OnAwake() {
     if (wl_display_dispatch_queue_pending(m_display, m_queue) <= 0 || Snapshot() == m_shown) return;
     m_shown = Snapshot();
@@ -161,8 +158,7 @@ WaylandKeyboard* Keyboard() {
 
 std::optional<bool> QueryWaylandLockKey(UINT nVirtKey) {
 #ifdef ORLIX_HAVE_WAYLAND
-  if (qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-    return std::nullopt;
+  if (qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return std::nullopt;
   if (WaylandKeyboard* pKeyboard = Keyboard()) return pKeyboard->IsOn(nVirtKey);
 #endif
   (void)nVirtKey;

@@ -37,7 +37,7 @@ struct XkbEventWire {
 };
 
 struct Indicator {
-  int nIndex = -1;       // its bit in the server's indicator state; -1: none
+  int nIndex = -1;  // its bit in the server's indicator state; -1: none
   bool bOn = false;
   bool bDriven = false;  // some modifier, group or control lights it
 };
@@ -47,28 +47,23 @@ public:
   X11LockKeys(Display* display, int nXkbEvent) : m_display(display), m_nXkbEvent(nXkbEvent) {
     // Only indicator changes are selected here; Qt's own keyboard events
     // stay as Qt selected them.
-    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorStateNotify, XkbAllIndicatorsMask,
-                          XkbAllIndicatorsMask);
-    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorMapNotify, XkbAllIndicatorsMask,
-                          XkbAllIndicatorsMask);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorStateNotify, XkbAllIndicatorsMask, XkbAllIndicatorsMask);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorMapNotify, XkbAllIndicatorsMask, XkbAllIndicatorsMask);
     ReadIndicators();
     qGuiApp->installNativeEventFilter(this);
   }
 
   std::optional<bool> IsOn(UINT nVirtKey) const override {
     switch (nVirtKey) {
-      case VK_CAPITAL:
-        return m_caps.bOn;
-      case VK_NUMLOCK:
-        return m_num.bOn;
+      case VK_CAPITAL: return m_caps.bOn;
+      case VK_NUMLOCK: return m_num.bOn;
       case VK_SCROLL:
         // The usual X keyboard maps bind Scroll Lock to no modifier, so its
         // indicator never lights. Where that is so, the key's own presses
         // seen by the program toggle the state instead, as the key does on
         // other systems.
         return m_scroll.bDriven ? m_scroll.bOn : m_bScrollToggled;
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
 
@@ -148,8 +143,7 @@ private:
 std::unique_ptr<LockKeySource> MakeX11LockKeySource() {
   Display* display = ApplicationDisplay();
   int nOpcode = 0, nEvent = 0, nError = 0, nMajor = XkbMajorVersion, nMinor = XkbMinorVersion;
-  if (display == nullptr || !XkbQueryExtension(display, &nOpcode, &nEvent, &nError, &nMajor, &nMinor))
-    return nullptr;
+  if (display == nullptr || !XkbQueryExtension(display, &nOpcode, &nEvent, &nError, &nMajor, &nMinor)) return nullptr;
   return std::make_unique<X11LockKeys>(display, nEvent);
 }
 

@@ -62,9 +62,9 @@ void XkbLockState::WatchIndicators() {
 
 void XkbLockState::Key(uint32_t evdevCode, bool bDown) {
   for (int i = 0; i < 3; ++i) {
-    const bool bThisKey = m_state ? xkb_state_key_get_one_sym(m_state.get(), evdevCode + kXkbKeycodeOffset) ==
-                                        kLockKeys[i].keysym
-                                  : evdevCode == kLockKeys[i].evdevCode;
+    const bool bThisKey =
+        m_state ? xkb_state_key_get_one_sym(m_state.get(), evdevCode + kXkbKeycodeOffset) == kLockKeys[i].keysym
+                : evdevCode == kLockKeys[i].evdevCode;
     if (!bThisKey) continue;
     Lock& lock = m_locks[i];
     // A held key may repeat its press: one toggle a press.

@@ -134,8 +134,7 @@ DeviceHandle::Scale DeviceHandle::scale() const {
     case MM_ANISOTROPIC:
       return {static_cast<double>(m_viewportExt.cx) / static_cast<double>(m_windowExt.cx),
               static_cast<double>(m_viewportExt.cy) / static_cast<double>(m_windowExt.cy)};
-    case MM_TEXT:
-      return {1.0, 1.0};
+    case MM_TEXT: return {1.0, 1.0};
     default: {
       const double perInch = UnitsPerInch(m_mapMode);
       return {m_dpi.width() / perInch, -m_dpi.height() / perInch};

@@ -89,8 +89,7 @@ bool ContextHelpMode::eventFilter(QObject* pWatched, QEvent* pEvent) {
       }
       if (pEvent->type() == QEvent::KeyPress) return OnKey(static_cast<QWidget*>(pWatched), pEvent);
       return OnMouse(static_cast<QWidget*>(pWatched), pEvent);
-    default:
-      return false;
+    default: return false;
   }
 }
 

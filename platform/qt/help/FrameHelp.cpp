@@ -8,13 +8,13 @@
 #include <QMenuBar>
 
 #include "platform/core/StandardIds.h"
+#include "platform/qt/bars/CStatusBar.h"
+#include "platform/qt/help/ContextHelpMode.h"
+#include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
-#include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/windows/CView.h"
-#include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/windows/FrameMode.h"
-#include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/windows/MenuCommands.h"
 
 namespace orlix::qt {

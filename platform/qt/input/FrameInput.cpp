@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "platform/core/StandardIds.h"
+#include "platform/qt/bars/LockKeys.h"
+#include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/input/VirtualKeys.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/FrameMode.h"
-#include "platform/qt/help/HelpWindow.h"
-#include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/windows/MenuCommands.h"
-#include "platform/qt/input/VirtualKeys.h"
 
 namespace orlix::qt {
 namespace {
@@ -28,17 +28,13 @@ std::vector<CFrameWnd*>& Frames() {
   return frames;
 }
 
-bool IsFrame(CFrameWnd* pFrame) {
-  return std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end();
-}
+bool IsFrame(CFrameWnd* pFrame) { return std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end(); }
 
 class FrameInputFilter : public QObject {
 public:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
     switch (pEvent->type()) {
-      case QEvent::KeyPress:
-        ScheduleUpdates();
-        return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
+      case QEvent::KeyPress: ScheduleUpdates(); return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
       case QEvent::Hide:
         if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
             pWidget != nullptr && pWidget->isWindow() &&
@@ -48,11 +44,8 @@ public:
       case QEvent::KeyRelease:
       case QEvent::MouseButtonRelease:
       case QEvent::WindowActivate:
-      case QEvent::FocusIn:
-        ScheduleUpdates();
-        break;
-      default:
-        break;
+      case QEvent::FocusIn: ScheduleUpdates(); break;
+      default: break;
     }
     return false;
   }

@@ -24,15 +24,13 @@ UINT TopRowDigit(quint32 keyCode) {
 // The codes of the US layout's character keys by their X key codes, top
 // row aside.
 constexpr std::pair<quint32, UINT> kUsKeyPositions[] = {
-    {20, VK_OEM_MINUS},  {21, VK_OEM_PLUS},
-    {24, 'Q'},           {25, 'W'},          {26, 'E'},         {27, 'R'},         {28, 'T'},
-    {29, 'Y'},           {30, 'U'},          {31, 'I'},         {32, 'O'},         {33, 'P'},
-    {34, VK_OEM_4},      {35, VK_OEM_6},
-    {38, 'A'},           {39, 'S'},          {40, 'D'},         {41, 'F'},         {42, 'G'},
-    {43, 'H'},           {44, 'J'},          {45, 'K'},         {46, 'L'},         {47, VK_OEM_1},
-    {48, VK_OEM_7},      {49, VK_OEM_3},     {51, VK_OEM_5},
-    {52, 'Z'},           {53, 'X'},          {54, 'C'},         {55, 'V'},         {56, 'B'},
-    {57, 'N'},           {58, 'M'},          {59, VK_OEM_COMMA}, {60, VK_OEM_PERIOD}, {61, VK_OEM_2},
+    {20, VK_OEM_MINUS}, {21, VK_OEM_PLUS}, {24, 'Q'},      {25, 'W'}, {26, 'E'},          {27, 'R'},
+    {28, 'T'},          {29, 'Y'},         {30, 'U'},      {31, 'I'}, {32, 'O'},          {33, 'P'},
+    {34, VK_OEM_4},     {35, VK_OEM_6},    {38, 'A'},      {39, 'S'}, {40, 'D'},          {41, 'F'},
+    {42, 'G'},          {43, 'H'},         {44, 'J'},      {45, 'K'}, {46, 'L'},          {47, VK_OEM_1},
+    {48, VK_OEM_7},     {49, VK_OEM_3},    {51, VK_OEM_5}, {52, 'Z'}, {53, 'X'},          {54, 'C'},
+    {55, 'V'},          {56, 'B'},         {57, 'N'},      {58, 'M'}, {59, VK_OEM_COMMA}, {60, VK_OEM_PERIOD},
+    {61, VK_OEM_2},
 };
 
 UINT UsKeyAt(quint32 keyCode) {
@@ -63,21 +61,19 @@ bool IsOtherScriptKeysym(quint32 keysym) {
 
 // X keysyms of the keys outside Latin-1, with their codes.
 constexpr std::pair<quint32, UINT> kSpecialKeysyms[] = {
-    {0xff08, VK_BACK},     {0xff09, VK_TAB},       {0xfe20, VK_TAB},  // ISO_Left_Tab: Shift+Tab
-    {0xff0b, VK_CLEAR},    {0xff0d, VK_RETURN},    {0xff13, VK_PAUSE},     {0xff14, VK_SCROLL},
-    {0xff15, VK_SNAPSHOT}, {0xff1b, VK_ESCAPE},    {0xff50, VK_HOME},      {0xff51, VK_LEFT},
-    {0xff52, VK_UP},       {0xff53, VK_RIGHT},     {0xff54, VK_DOWN},      {0xff55, VK_PRIOR},
-    {0xff56, VK_NEXT},     {0xff57, VK_END},       {0xff58, VK_CLEAR},     {0xff60, VK_SELECT},
-    {0xff61, VK_SNAPSHOT}, {0xff63, VK_INSERT},    {0xff67, VK_APPS},      {0xff6a, VK_HELP},
-    {0xff6b, VK_PAUSE},    {0xff7f, VK_NUMLOCK},   {0xff80, VK_SPACE},     {0xff89, VK_TAB},
-    {0xff8d, VK_RETURN},   {0xff95, VK_HOME},      {0xff96, VK_LEFT},      {0xff97, VK_UP},
-    {0xff98, VK_RIGHT},    {0xff99, VK_DOWN},      {0xff9a, VK_PRIOR},     {0xff9b, VK_NEXT},
-    {0xff9c, VK_END},      {0xff9d, VK_CLEAR},     {0xff9e, VK_INSERT},    {0xff9f, VK_DELETE},
-    {0xffaa, VK_MULTIPLY}, {0xffab, VK_ADD},       {0xffac, VK_SEPARATOR}, {0xffad, VK_SUBTRACT},
-    {0xffae, VK_DECIMAL},  {0xffaf, VK_DIVIDE},    {0xffe1, VK_SHIFT},     {0xffe2, VK_SHIFT},
-    {0xffe3, VK_CONTROL},  {0xffe4, VK_CONTROL},   {0xffe5, VK_CAPITAL},   {0xffe6, VK_CAPITAL},
-    {0xffe7, VK_MENU},     {0xffe8, VK_MENU},      {0xffe9, VK_MENU},      {0xffea, VK_MENU},
-    {0xfe03, VK_MENU},     {0xffeb, VK_LWIN},      {0xffec, VK_RWIN},      {0xffff, VK_DELETE},
+    {0xff08, VK_BACK},    {0xff09, VK_TAB},      {0xfe20, VK_TAB},  // ISO_Left_Tab: Shift+Tab
+    {0xff0b, VK_CLEAR},   {0xff0d, VK_RETURN},   {0xff13, VK_PAUSE},   {0xff14, VK_SCROLL},    {0xff15, VK_SNAPSHOT},
+    {0xff1b, VK_ESCAPE},  {0xff50, VK_HOME},     {0xff51, VK_LEFT},    {0xff52, VK_UP},        {0xff53, VK_RIGHT},
+    {0xff54, VK_DOWN},    {0xff55, VK_PRIOR},    {0xff56, VK_NEXT},    {0xff57, VK_END},       {0xff58, VK_CLEAR},
+    {0xff60, VK_SELECT},  {0xff61, VK_SNAPSHOT}, {0xff63, VK_INSERT},  {0xff67, VK_APPS},      {0xff6a, VK_HELP},
+    {0xff6b, VK_PAUSE},   {0xff7f, VK_NUMLOCK},  {0xff80, VK_SPACE},   {0xff89, VK_TAB},       {0xff8d, VK_RETURN},
+    {0xff95, VK_HOME},    {0xff96, VK_LEFT},     {0xff97, VK_UP},      {0xff98, VK_RIGHT},     {0xff99, VK_DOWN},
+    {0xff9a, VK_PRIOR},   {0xff9b, VK_NEXT},     {0xff9c, VK_END},     {0xff9d, VK_CLEAR},     {0xff9e, VK_INSERT},
+    {0xff9f, VK_DELETE},  {0xffaa, VK_MULTIPLY}, {0xffab, VK_ADD},     {0xffac, VK_SEPARATOR}, {0xffad, VK_SUBTRACT},
+    {0xffae, VK_DECIMAL}, {0xffaf, VK_DIVIDE},   {0xffe1, VK_SHIFT},   {0xffe2, VK_SHIFT},     {0xffe3, VK_CONTROL},
+    {0xffe4, VK_CONTROL}, {0xffe5, VK_CAPITAL},  {0xffe6, VK_CAPITAL}, {0xffe7, VK_MENU},      {0xffe8, VK_MENU},
+    {0xffe9, VK_MENU},    {0xffea, VK_MENU},     {0xfe03, VK_MENU},    {0xffeb, VK_LWIN},      {0xffec, VK_RWIN},
+    {0xffff, VK_DELETE},
 };
 
 constexpr quint32 kKeysymKeypad0 = 0xffb0;
@@ -88,17 +84,28 @@ constexpr quint32 kKeysymF24 = kKeysymF1 + 23;
 // Punctuation of the US layout, by the character on the key's either level.
 UINT OemKeyFromCharacter(UINT ch) {
   switch (ch) {
-    case ';': case ':': return VK_OEM_1;
-    case '=': case '+': return VK_OEM_PLUS;
-    case ',': case '<': return VK_OEM_COMMA;
-    case '-': case '_': return VK_OEM_MINUS;
-    case '.': case '>': return VK_OEM_PERIOD;
-    case '/': case '?': return VK_OEM_2;
-    case '`': case '~': return VK_OEM_3;
-    case '[': case '{': return VK_OEM_4;
-    case '\\': case '|': return VK_OEM_5;
-    case ']': case '}': return VK_OEM_6;
-    case '\'': case '"': return VK_OEM_7;
+    case ';':
+    case ':': return VK_OEM_1;
+    case '=':
+    case '+': return VK_OEM_PLUS;
+    case ',':
+    case '<': return VK_OEM_COMMA;
+    case '-':
+    case '_': return VK_OEM_MINUS;
+    case '.':
+    case '>': return VK_OEM_PERIOD;
+    case '/':
+    case '?': return VK_OEM_2;
+    case '`':
+    case '~': return VK_OEM_3;
+    case '[':
+    case '{': return VK_OEM_4;
+    case '\\':
+    case '|': return VK_OEM_5;
+    case ']':
+    case '}': return VK_OEM_6;
+    case '\'':
+    case '"': return VK_OEM_7;
     default: return 0;
   }
 }

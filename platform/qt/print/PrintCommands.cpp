@@ -4,8 +4,8 @@
 #include <QPrinter>
 #include <QWidget>
 
-#include "platform/core/MessageBox.h"
 #include "platform/core/CPrintInfo.h"
+#include "platform/core/MessageBox.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrintPreviewMode.h"
 #include "platform/qt/print/PrintRequest.h"
@@ -59,8 +59,8 @@ PrintOutcome FilePrint(CView& view, BOOL bDirect) {
   QPrinter& printer = PrinterSetting::Shared().Printer();
   QString problem;
   if (!RunPrintJob(view, info, printer, &problem)) {
-    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                         : printer.printerName();
+    const QString target =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
     QString message = QObject::tr("The page could not be printed on \"%1\".").arg(target);
     if (!problem.isEmpty()) message += QLatin1Char(' ') + problem;
     Tell(message);

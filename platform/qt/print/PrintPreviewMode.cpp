@@ -11,15 +11,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/core/CPrintInfo.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/CControlBar.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/core/CPrintInfo.h"
-#include "platform/qt/windows/CView.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/CView.h"
 
 namespace orlix::qt {
 
@@ -225,8 +225,7 @@ void PrintPreviewMode::Print() {
   Close();
   // From the view, as if chosen there, once the preview is gone.
   QTimer::singleShot(0, pViewWidget, [pView, pViewWidget] {
-    if (pViewWidget != nullptr && CWnd::FromHandle(pViewWidget) == pView)
-      pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    if (pViewWidget != nullptr && CWnd::FromHandle(pViewWidget) == pView) pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
   });
 }
 

@@ -21,8 +21,9 @@ QString PrintServiceRefusal() {
   constexpr int kFirstError = 0x0400;
   if (lastError != nullptr && lastError() >= kFirstError) {
     const char* pText = lastErrorString != nullptr ? lastErrorString() : nullptr;
-    reason = pText != nullptr && *pText != '\0' ? QString::fromUtf8(pText)
-                                                : QStringLiteral("status 0x%1").arg(lastError(), 4, 16, QLatin1Char('0'));
+    reason = pText != nullptr && *pText != '\0'
+                 ? QString::fromUtf8(pText)
+                 : QStringLiteral("status 0x%1").arg(lastError(), 4, 16, QLatin1Char('0'));
   }
   ::dlclose(pLibrary);
   return reason;

@@ -3,11 +3,11 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 
-#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace orlix::qt {
 
@@ -97,8 +97,9 @@ QString PrinterSetting::PrepareDirectJob(const QString& printerName) {
   }
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull())
-    return QObject::tr("No default printer is set up, so nothing was printed. Set up a printer, or choose "
-                       "Print and print to a file.");
+    return QObject::tr(
+        "No default printer is set up, so nothing was printed. Set up a printer, or choose "
+        "Print and print to a file.");
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setOutputFileName(QString());
   printer.setPrinterName(defaultPrinter.printerName());

@@ -84,8 +84,7 @@ QChar Unescape(const QString& text, qsizetype& i) {
       int code = ReadHex(text, i, 4);
       return code < 0 ? QChar(u'x') : QChar(code);
     }
-    default:
-      break;
+    default: break;
   }
   if (ch >= u'0' && ch <= u'7') {
     int code = ch.unicode() - '0';
@@ -232,9 +231,7 @@ bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map) {
       const QString name = (end < 0 ? line.mid(1) : line.mid(1, end - 1)).trimmed();
       // [General] holds the entries outside every section; a section that
       // is really named so is written "%General".
-      section = IsGeneral(name)                              ? QString()
-                : name == QLatin1String("%General")               ? kGeneral
-                                                                  : DecodeName(name);
+      section = IsGeneral(name) ? QString() : name == QLatin1String("%General") ? kGeneral : DecodeName(name);
       continue;
     }
     qsizetype eq = line.indexOf(u'=');

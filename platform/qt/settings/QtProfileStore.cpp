@@ -14,8 +14,8 @@
 #include "platform/qt/settings/ProfileIniFormat.h"
 #include "platform/qt/strings/QtStrings.h"
 
-using orlix::qt::ToQString;
 using orlix::qt::ToCString;
+using orlix::qt::ToQString;
 
 namespace {
 QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
@@ -86,8 +86,8 @@ QtProfileStore::QtProfileStore(const CString& organisation, const CString& appli
                  "%s: the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when "
                  "the settings change.\n",
                  app.toUtf8().constData(), m_fileName.toUtf8().constData());
-  m_settings = std::make_unique<QSettings>(
-      m_fileName, org.isEmpty() ? QSettings::IniFormat : orlix::qt::ProfileIniFormat());
+  m_settings =
+      std::make_unique<QSettings>(m_fileName, org.isEmpty() ? QSettings::IniFormat : orlix::qt::ProfileIniFormat());
 #endif
 }
 

@@ -60,9 +60,8 @@ int CDialog::DoModal() {
   for (const orlix::qt::DialogControl& control : m_controls) {
     if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
       const int nID = control.nID;
-      QObject::connect(pButton, &QAbstractButton::clicked, pDialog, [this, nID] {
-        SendMessage(WM_COMMAND, static_cast<WPARAM>(static_cast<WORD>(nID)));
-      });
+      QObject::connect(pButton, &QAbstractButton::clicked, pDialog,
+                       [this, nID] { SendMessage(WM_COMMAND, static_cast<WPARAM>(static_cast<WORD>(nID))); });
     }
   }
   Attach(pDialog);

@@ -35,9 +35,7 @@ CCmdTarget* g_pRouteEnd = nullptr;
 
 }  // namespace
 
-CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget) {
-  return std::exchange(g_pRouteEnd, pTarget);
-}
+CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget) { return std::exchange(g_pRouteEnd, pTarget); }
 
 CCmdTarget* AfxGetRouteEndTarget() { return g_pRouteEnd != nullptr ? g_pRouteEnd : AfxGetApp(); }
 
@@ -172,9 +170,7 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
   if (bNotify && pViewNew != nullptr) pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
 }
 
-CDocument* CFrameWnd::GetActiveDocument() {
-  return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
-}
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr; }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* /*pDoc*/, BOOL bMakeVisible) {
   if (m_pViewActive == nullptr && !m_views.empty()) SetActiveView(m_views.front());
@@ -362,8 +358,7 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CFrameWnd::ScheduleIdleUpdate() {
   if (m_bIdleUpdatePending || m_hWnd == nullptr) return;
   m_bIdleUpdatePending = TRUE;
-  QCoreApplication::postEvent(m_hWnd, new QEvent(orlix::qt::IdleUpdateEventType()),
-                               orlix::qt::kIdleUpdatePriority);
+  QCoreApplication::postEvent(m_hWnd, new QEvent(orlix::qt::IdleUpdateEventType()), orlix::qt::kIdleUpdatePriority);
 }
 
 void CFrameWnd::RunIdleUpdate() {

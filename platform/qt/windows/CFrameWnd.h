@@ -158,7 +158,7 @@ protected:
   CView* m_pViewActive = nullptr;
   std::vector<CControlBar*> m_listControlBars;
   std::vector<CControlBar*> m_listDocked;  // in the order docked
-  CMenu* m_pMenu = nullptr;  // wraps the menu bar, lives as long as it
+  CMenu* m_pMenu = nullptr;                // wraps the menu bar, lives as long as it
   std::vector<CView*> m_views;
   std::vector<orlix::qt::FrameMode*> m_modes;
   CAcceleratorTable m_accelTable;

@@ -11,8 +11,8 @@
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/MenuCommands.h"
 
-using orlix::qt::ToQString;
 using orlix::qt::ToCString;
+using orlix::qt::ToQString;
 
 namespace {
 

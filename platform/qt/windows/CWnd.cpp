@@ -9,8 +9,8 @@
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
 
-using orlix::qt::ToQString;
 using orlix::qt::ToCString;
+using orlix::qt::ToQString;
 
 namespace {
 
@@ -60,13 +60,13 @@ void CWnd::OnWidgetDestroyed() {
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, void* pContext) {
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, void* pContext) {
   return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                    CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
   CREATESTRUCT cs;
   cs.dwExStyle = dwExStyle;
   cs.lpszClass = lpszClassName;
@@ -122,15 +122,9 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   if (m_hWnd == nullptr) return FALSE;
   BOOL bWasVisible = m_hWnd->isVisible() ? TRUE : FALSE;
   switch (nCmdShow) {
-    case SW_HIDE:
-      m_hWnd->hide();
-      break;
-    case SW_SHOWMINIMIZED:
-      m_hWnd->showMinimized();
-      break;
-    case SW_SHOWMAXIMIZED:
-      m_hWnd->showMaximized();
-      break;
+    case SW_HIDE: m_hWnd->hide(); break;
+    case SW_SHOWMINIMIZED: m_hWnd->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: m_hWnd->showMaximized(); break;
     default:
       m_hWnd->show();
       if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow()) {
@@ -302,22 +296,17 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   if (pEntry == nullptr) return FALSE;
   LRESULT result = 0;
   switch (pEntry->nSig) {
-    case AfxSig_is:
-      result = (this->*pEntry->pfn.pfn_is)(reinterpret_cast<LPCREATESTRUCT>(lParam));
-      break;
+    case AfxSig_is: result = (this->*pEntry->pfn.pfn_is)(reinterpret_cast<LPCREATESTRUCT>(lParam)); break;
     case AfxSig_vwww:
       (this->*pEntry->pfn.pfn_vwww)(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD>(lParam)),
-                                     HIWORD(static_cast<DWORD>(lParam)));
+                                    HIWORD(static_cast<DWORD>(lParam)));
       break;
     case AfxSig_vwii:
       (this->*pEntry->pfn.pfn_vwii)(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD>(lParam)),
-                                     HIWORD(static_cast<DWORD>(lParam)));
+                                    HIWORD(static_cast<DWORD>(lParam)));
       break;
-    case AfxSig_vv:
-      (this->*pEntry->pfn.pfn_vv)();
-      break;
-    default:
-      return FALSE;
+    case AfxSig_vv: (this->*pEntry->pfn.pfn_vv)(); break;
+    default: return FALSE;
   }
   if (pResult) *pResult = result;
   return TRUE;

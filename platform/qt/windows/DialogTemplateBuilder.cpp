@@ -90,8 +90,7 @@ QWidget* MakeStaticText(DWORD style, const QString& text, QDialog& dialog) {
 QWidget* MakeButton(DWORD style, const QString& text, QDialog& dialog) {
   switch (style & kButtonTypeMask) {
     case kButtonCheckBox:
-    case kButtonAutoCheckBox:
-      return new QCheckBox(text, &dialog);
+    case kButtonAutoCheckBox: return new QCheckBox(text, &dialog);
     case kButton3State:
     case kButtonAuto3State: {
       auto* box = new QCheckBox(text, &dialog);
@@ -99,8 +98,7 @@ QWidget* MakeButton(DWORD style, const QString& text, QDialog& dialog) {
       return box;
     }
     case kButtonRadio:
-    case kButtonAutoRadio:
-      return new QRadioButton(text, &dialog);
+    case kButtonAutoRadio: return new QRadioButton(text, &dialog);
     case kButtonGroupBox: {
       auto* group = new QGroupBox(text, &dialog);
       group->setFocusPolicy(Qt::NoFocus);
@@ -150,8 +148,7 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
 }
 
 QRect MapDialogRect(int x, int y, int cx, int cy, DialogBaseUnits units) {
-  return QRect(MulDiv4(x, units.cx, 4), MulDiv4(y, units.cy, 8), MulDiv4(cx, units.cx, 4),
-               MulDiv4(cy, units.cy, 8));
+  return QRect(MulDiv4(x, units.cx, 4), MulDiv4(y, units.cy, 8), MulDiv4(cx, units.cx, 4), MulDiv4(cy, units.cy, 8));
 }
 
 DialogTemplateBuilder::DialogTemplateBuilder(const CDialogTemplate& dialogTemplate, IconProvider icons)

@@ -68,18 +68,13 @@ protected:
     const QAction* pItem = nullptr;
     switch (pEvent->type()) {
       case QEvent::Show:
-      case QEvent::Hide:
-        m_pLast = nullptr;
-        return false;
+      case QEvent::Hide: m_pLast = nullptr; return false;
       case QEvent::MouseMove:
         pItem = m_pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
         if (pItem != nullptr && pItem->isEnabled() && !pItem->isSeparator()) return false;  // hovered
         break;
-      case QEvent::Paint:
-        pItem = m_pMenu->activeAction();
-        break;
-      default:
-        return false;
+      case QEvent::Paint: pItem = m_pMenu->activeAction(); break;
+      default: return false;
     }
     if (pItem != nullptr && pItem != m_pLast) {
       m_pLast = pItem;
@@ -95,7 +90,8 @@ private:
 };
 
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
-  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
+  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu,
+                   [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
   auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
   QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
     pWatch->Seen(pAction);

@@ -13,8 +13,7 @@ QPixmap PixmapFromIconImage(const CIconImage& image) {
       image.m_rgba.size() != static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight) * 4) {
     return QPixmap();
   }
-  const QImage view(image.m_rgba.data(), image.m_nWidth, image.m_nHeight, image.m_nWidth * 4,
-                    QImage::Format_RGBA8888);
+  const QImage view(image.m_rgba.data(), image.m_nWidth, image.m_nHeight, image.m_nWidth * 4, QImage::Format_RGBA8888);
   return QPixmap::fromImage(view.copy());
 }
 

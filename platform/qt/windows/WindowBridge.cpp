@@ -1,8 +1,8 @@
 // Qt key and resize events as the messages of the framework's windows.
 #include <QKeyEvent>
 
-#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/input/VirtualKeys.h"
+#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 namespace orlix::qt {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/core/StandardIds.h"
+#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
-#include "platform/qt/app/CWinApp.h"
 #include "tests/support/TempDir.h"
 
 namespace {

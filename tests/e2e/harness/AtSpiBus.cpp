@@ -51,8 +51,12 @@ std::unique_ptr<AtSpiBus> AtSpiBus::start(std::string& error) {
     return nullptr;
   }
 
-  const std::vector<std::string> ask{"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+  const std::vector<std::string> ask{"dbus-send",
+                                     "--session",
+                                     "--print-reply",
+                                     "--dest=org.freedesktop.DBus",
+                                     "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus.NameHasOwner",
                                      "string:org.a11y.Bus"};
   const auto deadline = Clock::now() + Millis(15000);
   for (;;) {

@@ -64,8 +64,7 @@ std::optional<Compositor> Compositor::start(const std::string& dir, int width, i
   env.set("XDG_RUNTIME_DIR", runtime);
   env.set("XDG_CONFIG_HOME", config);
   env.set("HOME", dir);
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS"})
-    env.unset(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS"}) env.unset(name);
   if (!xDisplay.empty()) env.set("DISPLAY", xDisplay);
   // A black desktop without panel or lock, so that a window stands out.
   std::ofstream(config + "/weston.ini") << "[core]\nidle-time=0\n"

@@ -37,7 +37,9 @@ public:
 
 private:
   Compositor(Process process, std::string dir, std::string runtimeDir, std::string socket)
-      : m_process(std::move(process)), m_dir(std::move(dir)), m_runtimeDir(std::move(runtimeDir)),
+      : m_process(std::move(process)),
+        m_dir(std::move(dir)),
+        m_runtimeDir(std::move(runtimeDir)),
         m_socket(std::move(socket)) {}
   Environment clientEnvironment() const;
 

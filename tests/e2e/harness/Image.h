@@ -16,8 +16,8 @@ struct Rgb {
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
-  int right() const { return left + width; }    // exclusive
-  int bottom() const { return top + height; }   // exclusive
+  int right() const { return left + width; }   // exclusive
+  int bottom() const { return top + height; }  // exclusive
   bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
 };
 

@@ -96,8 +96,8 @@ std::optional<Rect> findView(const Image& window) {
 }
 
 PictureMatch matchPicture(const Image& window, const Rect& view, const std::vector<Segment>& expected) {
-  constexpr int kInset = 3;      // the view's edge may carry a frame line
-  constexpr int kReach = 1;      // how far from the exact pixel a line may land
+  constexpr int kInset = 3;  // the view's edge may carry a frame line
+  constexpr int kReach = 1;  // how far from the exact pixel a line may land
   const Rgb bg = window.commonColour(view);
   const Rect inner{view.left + kInset, view.top + kInset, view.width - 2 * kInset, view.height - 2 * kInset};
   auto inkNear = [&](int x, int y) {
@@ -119,8 +119,8 @@ PictureMatch matchPicture(const Image& window, const Rect& view, const std::vect
       const int y = view.top + int(std::lround(s.y1 + t * (s.y2 - s.y1)));
       if (!inner.contains(x, y) || inkNear(x, y)) continue;
       if (missing++ < 4)
-        why << "no line at (" << x - view.left << "," << y - view.top << ") on (" << s.x1 << "," << s.y1
-            << ")-(" << s.x2 << "," << s.y2 << "); ";
+        why << "no line at (" << x - view.left << "," << y - view.top << ") on (" << s.x1 << "," << s.y1 << ")-("
+            << s.x2 << "," << s.y2 << "); ";
     }
   }
   int stray = 0;

@@ -20,8 +20,7 @@ struct Segment {
 
 // The lines of the three house outlines for a client area of the given size,
 // drawn with `pixelsPerUnit` device pixels per logical unit.
-std::vector<Segment> expectedSegments(const Eye& eye, int clientWidth, int clientHeight,
-                                      double pixelsPerUnit = 1.0);
+std::vector<Segment> expectedSegments(const Eye& eye, int clientWidth, int clientHeight, double pixelsPerUnit = 1.0);
 
 // The view's client area inside a screenshot of the main window: the largest
 // block of rows and columns filled with the background colour.

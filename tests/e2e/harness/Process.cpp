@@ -62,8 +62,7 @@ int decodeStatus(int status) {
 }
 
 // Spawns with stdin from /dev/null and stdout/stderr on the given descriptors.
-pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int outFd, int errFd,
-            int keepFd) {
+pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int outFd, int errFd, int keepFd) {
   std::string program = findProgram(argv.at(0));
   if (program.empty()) return -1;
   std::vector<std::string> args = argv;
@@ -97,13 +96,11 @@ pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int ou
 }  // namespace
 
 std::optional<Process> Process::start(const std::vector<std::string>& argv, const Environment& env,
-                                      const std::string& logPath, int extraFd,
-                                      const std::string& errorLogPath) {
+                                      const std::string& logPath, int extraFd, const std::string& errorLogPath) {
   int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (log < 0) return std::nullopt;
-  int errors = errorLogPath.empty()
-                   ? log
-                   : ::open(errorLogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int errors =
+      errorLogPath.empty() ? log : ::open(errorLogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (errors < 0) {
     ::close(log);
     return std::nullopt;

@@ -33,7 +33,7 @@ std::string findProgram(const std::string& name);
 struct CommandResult {
   bool finished = false;  // false: killed at the deadline
   int status = -1;
-  std::string output;     // standard output only
+  std::string output;  // standard output only
 };
 
 class Process {

@@ -34,8 +34,7 @@ ScreenReader::~ScreenReader() {
 std::optional<Rect> ScreenReader::windowRect(unsigned long window) const {
   if (m_display == nullptr) return std::nullopt;
   XWindowAttributes attrs;
-  if (XGetWindowAttributes(m_display, window, &attrs) == 0 || attrs.map_state != IsViewable)
-    return std::nullopt;
+  if (XGetWindowAttributes(m_display, window, &attrs) == 0 || attrs.map_state != IsViewable) return std::nullopt;
   int x = 0, y = 0;
   Window child = 0;
   if (XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child) == 0)
@@ -63,8 +62,8 @@ unsigned long ScreenReader::findWindow(const std::string& titlePart) const {
   if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return 0;
   unsigned long found = 0;
   for (unsigned i = 0; i < count && found == 0; ++i) {
-    const std::string title = textProperty(m_display, children[i], "_NET_WM_NAME") + "\n" +
-                              textProperty(m_display, children[i], "WM_NAME");
+    const std::string title =
+        textProperty(m_display, children[i], "_NET_WM_NAME") + "\n" + textProperty(m_display, children[i], "WM_NAME");
     if (title.find(titlePart) != std::string::npos && windowRect(children[i])) found = children[i];
   }
   if (children != nullptr) XFree(children);
@@ -98,8 +97,9 @@ Image ScreenReader::grab(const Rect& r) const {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       unsigned long p = XGetPixel(xi, x, y);
-      image.set(x, y, Rgb{uint8_t((p & xi->red_mask) >> rs), uint8_t((p & xi->green_mask) >> gs),
-                          uint8_t((p & xi->blue_mask) >> bs)});
+      image.set(x, y,
+                Rgb{uint8_t((p & xi->red_mask) >> rs), uint8_t((p & xi->green_mask) >> gs),
+                    uint8_t((p & xi->blue_mask) >> bs)});
     }
   XDestroyImage(xi);
   return image;

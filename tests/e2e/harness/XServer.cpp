@@ -38,8 +38,7 @@ bool accepts(const std::string& display) {
 
 }  // namespace
 
-std::optional<XServer> XServer::start(const std::string& logPath, int width, int height,
-                                      std::string& error) {
+std::optional<XServer> XServer::start(const std::string& logPath, int width, int height, std::string& error) {
   if (findProgram("Xvfb").empty()) {
     error = "Xvfb is not installed (package xvfb)";
     return std::nullopt;
@@ -50,9 +49,9 @@ std::optional<XServer> XServer::start(const std::string& logPath, int width, int
     return std::nullopt;
   }
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  auto process = Process::start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                 "-nolisten", "tcp", "-noreset"},
-                                Environment::inherited(), logPath, fds[1]);
+  auto process = Process::start(
+      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+      Environment::inherited(), logPath, fds[1]);
   ::close(fds[1]);
   if (!process) {
     ::close(fds[0]);

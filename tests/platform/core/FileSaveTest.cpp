@@ -71,7 +71,7 @@ public:
   bool set() const { return m_bSet; }
 
 private:
-  rlimit m_old {};
+  rlimit m_old{};
   sighandler_t m_oldHandler;
   bool m_bSet = false;
 };

@@ -63,7 +63,11 @@ TEST(RecentFileList, AddPutsNewestFirstMovesDuplicatesUpAndKeepsFour) {
 
 TEST(RecentFileList, RefusesPathsThatAreNotSafeEntries) {
   CRecentFileList list = MakeList();
-  for (const char* path : {"", "relative/name", "/with\nnewline", "/with\ttab", "/with\x7f" "del", "/with\x1b" "esc"})
+  for (const char* path : {"", "relative/name", "/with\nnewline", "/with\ttab",
+                           "/with\x7f"
+                           "del",
+                           "/with\x1b"
+                           "esc"})
     EXPECT_FALSE(list.Add(path)) << path;
   EXPECT_FALSE(list.Add(std::string(CRecentFileList::kMaxPathLength, '/').append("x").c_str()));
   EXPECT_EQ(list.GetCount(), 0);
@@ -132,15 +136,22 @@ TEST(RecentFileList, CorruptedSettingsNeverGiveABadEntry) {
       {"empty section", {}, {}},
       {"blank and spaces", {{"File1", CString("")}, {"File2", CString("/a")}}, {"/a"}},
       {"gap in the numbers", {{"File1", CString("/a")}, {"File3", CString("/c")}}, {"/a", "/c"}},
-      {"more than four", {{"File1", CString("/1")}, {"File2", CString("/2")}, {"File3", CString("/3")},
-                          {"File4", CString("/4")}, {"File5", CString("/5")}}, {"/1", "/2", "/3", "/4"}},
+      {"more than four",
+       {{"File1", CString("/1")},
+        {"File2", CString("/2")},
+        {"File3", CString("/3")},
+        {"File4", CString("/4")},
+        {"File5", CString("/5")}},
+       {"/1", "/2", "/3", "/4"}},
       {"not text", {{"File1", std::nullopt}, {"File2", CString("/b")}}, {"/b"}},
       {"duplicates", {{"File1", CString("/a")}, {"File2", CString("/a")}, {"File3", CString("/b")}}, {"/a", "/b"}},
-      {"control characters", {{"File1", CString("/a\nb")}, {"File2", CString("/c\r")}, {"File3", CString("/d")}},
+      {"control characters",
+       {{"File1", CString("/a\nb")}, {"File2", CString("/c\r")}, {"File3", CString("/d")}},
        {"/d"}},
       {"relative", {{"File1", CString("a")}, {"File2", CString("/b")}}, {"/b"}},
       {"overlong", {{"File1", CString(std::string(CRecentFileList::kMaxPathLength + 1, 'x').insert(0, "/"))}}, {}},
-      {"other entry names", {{"file1", CString("/lower")}, {"File01", CString("/zero")}, {"File2", CString("/b")}},
+      {"other entry names",
+       {{"file1", CString("/lower")}, {"File01", CString("/zero")}, {"File2", CString("/b")}},
        {"/b"}},
   };
   for (const Case& c : cases) {
@@ -150,7 +161,6 @@ TEST(RecentFileList, CorruptedSettingsNeverGiveABadEntry) {
     list.Add("/left over");
     list.ReadList(store);
     EXPECT_EQ(Names(list), c.expected) << c.name;
-    for (int i = 0; i < list.GetCount(); ++i)
-      EXPECT_TRUE(CRecentFileList::IsAcceptablePath(list[i])) << c.name;
+    for (int i = 0; i < list.GetCount(); ++i) EXPECT_TRUE(CRecentFileList::IsAcceptablePath(list[i])) << c.name;
   }
 }

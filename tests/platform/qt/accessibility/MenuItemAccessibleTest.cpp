@@ -39,9 +39,9 @@ TEST_F(MenuItemAccessibleTest, NameWithoutTabOrMnemonicAndKeyHintAsAccelerator) 
     const char* pszAccelerator;
   };
   const Case cases[] = {
-      {"&New\tCtrl+N", "New", "Ctrl+N"},      {"Save &As...", "Save As...", "Alt+A"},
-      {"E&xit", "Exit", "Alt+X"},             {"Fish && &Chips", "Fish & Chips", "Alt+C"},
-      {"Recent File", "Recent File", ""},     {"Cu&t\tCtrl+X", "Cut", "Ctrl+X"},
+      {"&New\tCtrl+N", "New", "Ctrl+N"},  {"Save &As...", "Save As...", "Alt+A"},
+      {"E&xit", "Exit", "Alt+X"},         {"Fish && &Chips", "Fish & Chips", "Alt+C"},
+      {"Recent File", "Recent File", ""}, {"Cu&t\tCtrl+X", "Cut", "Ctrl+X"},
   };
   for (const Case& c : cases) m_popup.AppendMenu(MF_STRING, 100, c.pszText);
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {

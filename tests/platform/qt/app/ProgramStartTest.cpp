@@ -96,8 +96,8 @@ protected:
 
 TEST_F(ProgramStartTest, WithoutADisplayItSaysSoInOneLineAndFails) {
   const std::map<std::string, std::string> cases[] = {
-      {},                                          // nothing names a display
-      {{"QT_QPA_PLATFORM", "xcb"}},                // the X plugin, no DISPLAY
+      {},                                                  // nothing names a display
+      {{"QT_QPA_PLATFORM", "xcb"}},                        // the X plugin, no DISPLAY
       {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":4711"}},  // a display nobody serves
   };
   for (const auto& extra : cases) {

@@ -34,16 +34,11 @@ TEST(QtArguments, TheOptionsValueIsFoundAndEmptyArgumentsAreNoOption) {
     std::vector<std::string> args;
     std::string platform;
   } cases[] = {
-      {{"orlix", "-platform", "xcb"}, "xcb"},
-      {{"orlix", "--platform", "offscreen"}, "offscreen"},
-      {{"orlix", "", "-platform", "xcb"}, "xcb"},
-      {{"orlix", "", ""}, ""},
-      {{"orlix", "-platform", ""}, ""},
-      {{"orlix", "", "platform"}, ""},   // no dash: a file name
-      {{"orlix", "-", "platform"}, ""},
-      {{"orlix", "scene", "-platform"}, ""},  // no value follows
-      {{"orlix", "-platformx", "xcb"}, ""},
-      {{"orlix", "---platform", "xcb"}, ""},
+      {{"orlix", "-platform", "xcb"}, "xcb"},     {{"orlix", "--platform", "offscreen"}, "offscreen"},
+      {{"orlix", "", "-platform", "xcb"}, "xcb"}, {{"orlix", "", ""}, ""},
+      {{"orlix", "-platform", ""}, ""},           {{"orlix", "", "platform"}, ""},        // no dash: a file name
+      {{"orlix", "-", "platform"}, ""},           {{"orlix", "scene", "-platform"}, ""},  // no value follows
+      {{"orlix", "-platformx", "xcb"}, ""},       {{"orlix", "---platform", "xcb"}, ""},
   };
   for (const auto& c : cases) {
     ExactArguments args(c.args);

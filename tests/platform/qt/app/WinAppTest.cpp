@@ -19,11 +19,11 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/qt/app/CSingleDocTemplate.h"
+#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
-#include "platform/qt/app/CSingleDocTemplate.h"
 #include "platform/qt/windows/CView.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -120,8 +120,8 @@ protected:
   void StartApp() {
     app->SetRegistryKey("Quorvel");
     app->LoadStdProfileSettings(4);
-    app->AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CProbeDoc), RUNTIME_CLASS(CProbeFrame),
-                                               RUNTIME_CLASS(CProbeView)));
+    app->AddDocTemplate(
+        new CSingleDocTemplate(128, RUNTIME_CLASS(CProbeDoc), RUNTIME_CLASS(CProbeFrame), RUNTIME_CLASS(CProbeView)));
   }
   CProbeDoc* Document() const {
     auto* pTemplate = static_cast<CSingleDocTemplate*>(app->GetDocTemplates().front());
@@ -130,7 +130,8 @@ protected:
   CString MainTitle() const { return app->m_pMainWnd ? app->m_pMainWnd->GetWindowText() : CString("(no window)"); }
   std::vector<std::string> RecentFiles() const {
     std::vector<std::string> names;
-    for (int i = 0; i < app->GetRecentFileList()->GetCount(); ++i) names.push_back((*app->GetRecentFileList())[i].str());
+    for (int i = 0; i < app->GetRecentFileList()->GetCount(); ++i)
+      names.push_back((*app->GetRecentFileList())[i].str());
     return names;
   }
   // The list as another run of the program would read it.

@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 
-#include "tests/platform/qt/PaintingTestApp.h"
 #include "platform/core/StandardIds.h"
+#include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
 

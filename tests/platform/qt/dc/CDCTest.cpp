@@ -11,8 +11,8 @@
 #include <limits>
 #include <memory>
 
-#include "tests/platform/qt/PaintingTestApp.h"
 #include "platform/qt/dc/LineClipper.h"
+#include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
 

@@ -185,9 +185,9 @@ TEST_F(PrintTest, F1InAnOpenMenuOpensTheHighlightedItemsTopic) {
     const char* topic;
   };
   const Case cases[] = {
-      {false, ID_FILE_PRINT, true, "57607"},    {false, ID_VIEW_STATUS_BAR, true, "59393"},
+      {false, ID_FILE_PRINT, true, "57607"},     {false, ID_VIEW_STATUS_BAR, true, "59393"},
       {false, ID_VIEW_STATUS_BAR, false, "128"}, {false, 0, false, "128"},
-      {true, ID_FILE_PRINT, true, "57607"},     {true, 0, false, "57609"},
+      {true, ID_FILE_PRINT, true, "57607"},      {true, 0, false, "57609"},
   };
   HelpWindow& help = HelpWindow::Shared();
   for (const Case& c : cases) {

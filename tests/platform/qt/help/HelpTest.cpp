@@ -40,13 +40,45 @@ protected:
 
 // Every command the menus, keys and toolbars send, the windows and bars
 // that context help can be asked about, and the print-preview mode.
-const UINT kTopics[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT_SETUP, ID_FILE_PRINT,
-    ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
-    ID_FILE_MRU_FILE4, ID_APP_EXIT, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_VIEW_TOOLBAR,
-    ID_VIEW_STATUS_BAR, ID_HELP_FINDER, ID_APP_ABOUT, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP, ID_NEXT_PANE,
-    ID_PREV_PANE, 32771, 32772, 32774, 32775, 32776, 32777, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
-    ID_INDICATOR_SCRL, AFX_IDS_PREVIEW_CLOSE, AFX_IDW_PANE_FIRST, 128, 130};
+const UINT kTopics[] = {ID_FILE_NEW,
+                        ID_FILE_OPEN,
+                        ID_FILE_SAVE,
+                        ID_FILE_SAVE_AS,
+                        ID_FILE_PRINT_SETUP,
+                        ID_FILE_PRINT,
+                        ID_FILE_PRINT_DIRECT,
+                        ID_FILE_PRINT_PREVIEW,
+                        ID_FILE_MRU_FILE1,
+                        ID_FILE_MRU_FILE2,
+                        ID_FILE_MRU_FILE3,
+                        ID_FILE_MRU_FILE4,
+                        ID_APP_EXIT,
+                        ID_EDIT_UNDO,
+                        ID_EDIT_CUT,
+                        ID_EDIT_COPY,
+                        ID_EDIT_PASTE,
+                        ID_VIEW_TOOLBAR,
+                        ID_VIEW_STATUS_BAR,
+                        ID_HELP_FINDER,
+                        ID_APP_ABOUT,
+                        ID_CONTEXT_HELP,
+                        ID_HELP,
+                        ID_DEFAULT_HELP,
+                        ID_NEXT_PANE,
+                        ID_PREV_PANE,
+                        32771,
+                        32772,
+                        32774,
+                        32775,
+                        32776,
+                        32777,
+                        ID_INDICATOR_CAPS,
+                        ID_INDICATOR_NUM,
+                        ID_INDICATOR_SCRL,
+                        AFX_IDS_PREVIEW_CLOSE,
+                        AFX_IDW_PANE_FIRST,
+                        128,
+                        130};
 
 TEST_F(HelpTest, BookHasATopicForEveryCommandWindowAndBar) {
   HelpWindow window;

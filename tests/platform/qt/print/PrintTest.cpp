@@ -54,8 +54,8 @@ TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
       for (int i = 1; i < 6; ++i) {
         const double mx = (house[i - 1][0] + house[i][0]) / 2.0;
         const double my = (house[i - 1][1] + house[i][1]) / 2.0;
-        EXPECT_TRUE(DarkNear(pages[0], Expected(printer, size, mx, my))) << "edge ends at " << house[i][0] << ","
-                                                                          << house[i][1];
+        EXPECT_TRUE(DarkNear(pages[0], Expected(printer, size, mx, my)))
+            << "edge ends at " << house[i][0] << "," << house[i][1];
       }
     }
     // Inside the largest outline, between the others, and beyond them: blank.
@@ -230,9 +230,9 @@ TEST_F(PrintTest, TheJobAndThePdfTitleAreTheDocumentsTitle) {
     info.start(pdfinfo, {QString::fromStdString(m_pdf)});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString output = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("^Title: +") +
-                                                   QRegularExpression::escape(QString::fromUtf8(c.title)) + "$",
-                                                   QRegularExpression::MultilineOption)))
+    EXPECT_TRUE(output.contains(
+        QRegularExpression(QStringLiteral("^Title: +") + QRegularExpression::escape(QString::fromUtf8(c.title)) + "$",
+                           QRegularExpression::MultilineOption)))
         << output.toStdString();
   }
 }

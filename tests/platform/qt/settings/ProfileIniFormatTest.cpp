@@ -45,9 +45,25 @@ TEST(ProfileIniFormatTest, SectionNamesAreWrittenAsTheyRead) {
 
 TEST(ProfileIniFormatTest, EveryTextComesBackAsWritten) {
   const QString texts[] = {
-      "", "/plain/path", " leading and trailing ", "a,b", "semi;colon", "x=y", "quote\"d", "back\\slash",
-      "@at", "@@twice", "tab\there", "new\nline", "ctl\x01" "1f", "caf\u00e9 \u65e5\u672c", "@ByteArray(x)",
-      QString(QChar(0xD800)) + "lone", "lone" + QString(QChar(0xDFFF)) + "beef", "\u00a0edge\u2028",
+      "",
+      "/plain/path",
+      " leading and trailing ",
+      "a,b",
+      "semi;colon",
+      "x=y",
+      "quote\"d",
+      "back\\slash",
+      "@at",
+      "@@twice",
+      "tab\there",
+      "new\nline",
+      "ctl\x01"
+      "1f",
+      "caf\u00e9 \u65e5\u672c",
+      "@ByteArray(x)",
+      QString(QChar(0xD800)) + "lone",
+      "lone" + QString(QChar(0xDFFF)) + "beef",
+      "\u00a0edge\u2028",
   };
   QSettings::SettingsMap map;
   int i = 0;
@@ -60,7 +76,8 @@ TEST(ProfileIniFormatTest, EveryTextComesBackAsWritten) {
   map.insert("s/\u00a0edge spaces\u3000", QString("v"));
   QSettings::SettingsMap back = Read(Write(map));
   EXPECT_EQ(back, map);
-  for (auto it = back.cbegin(); it != back.cend(); ++it) EXPECT_EQ(it.value().typeId(), QMetaType::QString) << it.key().toStdString();
+  for (auto it = back.cbegin(); it != back.cend(); ++it)
+    EXPECT_EQ(it.value().typeId(), QMetaType::QString) << it.key().toStdString();
 }
 
 TEST(ProfileIniFormatTest, ReadsQtsOwnFormAndHandEditedFiles) {
@@ -103,8 +120,8 @@ TEST(ProfileIniFormatTest, EveryByteArrayComesBackAsWritten) {
 // marks among them.
 TEST(ProfileIniFormatTest, ARandomMapComesBackAsWritten) {
   std::mt19937 random(20261224);
-  const char16_t marks[] = {u'/', u'\\', u'%', u'=', u';', u'#', u'[', u']', u'"', u',', u'@',
-                            u' ', u'\t', u'\n', u'\r', 0x00a0, 0x2028, 0xd800, 0xdc00, 0xfeff};
+  const char16_t marks[] = {u'/', u'\\', u'%',  u'=',  u';',  u'#',   u'[',   u']',   u'"',   u',',
+                            u'@', u' ',  u'\t', u'\n', u'\r', 0x00a0, 0x2028, 0xd800, 0xdc00, 0xfeff};
   auto unit = [&]() -> QChar {
     switch (random() % 4) {
       case 0: return QChar(marks[random() % std::size(marks)]);

@@ -78,8 +78,8 @@ TEST(CommandRoutingTest, TheActiveViewComesFirstThenItsDocumentThenTheFrame) {
     UINT nID;
     const char* pszHandler;  // empty: nobody
   } cases[] = {
-      {kViewAndDocument, "view"},    {kDocumentOnly, "document"}, {kDocumentAndFrame, "document"},
-      {kFrameOnly, "frame"},         {kViewOnly, "view"},         {kNobodys, ""},
+      {kViewAndDocument, "view"}, {kDocumentOnly, "document"}, {kDocumentAndFrame, "document"},
+      {kFrameOnly, "frame"},      {kViewOnly, "view"},         {kNobodys, ""},
   };
   for (const auto& c : cases) {
     g_handledBy.clear();

@@ -17,10 +17,10 @@
 #include <chrono>
 #include <functional>
 
-#include "tests/platform/qt/PaintingTestApp.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/windows/DialogTemplateBuilder.h"
 #include "res/resource.h"
+#include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/ModalRun.h"
 #include "tests/support/ModalWatchdog.h"
 

@@ -7,8 +7,8 @@
 
 #include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/help/FrameHelp.h"
+#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/FrameMode.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 

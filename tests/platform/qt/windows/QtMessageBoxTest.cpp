@@ -12,9 +12,9 @@
 
 #include <functional>
 
-#include "tests/platform/qt/PaintingTestApp.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CWnd.h"
+#include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
 
