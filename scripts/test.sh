@@ -4,7 +4,8 @@
 # the whole suite there too. Leaks are checked with the one suppression file
 # tests/sanitizers/lsan.supp (libraries' one-time allocations only); full
 # stacks on each allocation let its lines name the functions they mean.
-# Last, the Qt-free parts are built and tested on their own.
+# Last, the Qt-free parts are built and tested on their own. Before any of
+# that, every C++ file must be as clang-format lays it out (.clang-format).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -12,6 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/setup.sh run test
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+find app bench platform render res scene tests -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format --dry-run -Werror
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIX_WITH_QT=ON -DORLIX_SANITIZE=OFF -DORLIX_TESTS=ON \
   >/dev/null
