@@ -26,7 +26,7 @@ protected:
   void SetUp() override {
     const std::string program = envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
     const std::string reason = AppUnderTest::missingPrerequisite(program);
-    if (!reason.empty()) GTEST_SKIP() << reason;
+    ASSERT_TRUE(reason.empty()) << reason;
     std::string error;
     m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error);
     ASSERT_NE(m_app, nullptr) << error;

@@ -22,7 +22,7 @@ protected:
   void SetUp() override {
     std::string missing = e2e::AppUnderTest::missingPrerequisite(ORLIX_E2E_PROGRAM);
     if (missing.empty()) missing = e2e::PrivateCups::missingPrerequisite();
-    if (!missing.empty()) GTEST_SKIP() << "no real print system here: " << missing;
+    ASSERT_TRUE(missing.empty()) << "no private print service can start here: " << missing;
     std::string error;
     m_cups = e2e::PrivateCups::start(error, m_bDefaultPrinter);
     ASSERT_NE(m_cups, nullptr) << error;

@@ -42,7 +42,7 @@ TEST(SignalE2E, AnEndSignalEndsTheProgramThroughItsExitWithTheSettingsKept) {
   };
   const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
   const std::string missing = AppUnderTest::missingPrerequisite(program);
-  if (!missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_TRUE(missing.empty()) << missing;
   for (const Case& c : cases) {
     TempDir docs;
     const std::string scene = docs.write("scene", "");

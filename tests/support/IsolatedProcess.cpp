@@ -18,6 +18,34 @@ void RemoveRoot() {
 
 }  // namespace
 
+std::vector<IsolatedVariable> MakeIsolatedFolders(const std::string& root) {
+  std::vector<IsolatedVariable> variables;
+  const struct {
+    const char* pszVariable;
+    const char* pszFolder;
+  } folders[] = {{"HOME", "home"},
+                 {"XDG_CONFIG_HOME", "home/.config"},
+                 {"XDG_CACHE_HOME", "home/.cache"},
+                 {"XDG_DATA_HOME", "home/.local/share"},
+                 {"XDG_STATE_HOME", "home/.local/state"},
+                 {"XDG_RUNTIME_DIR", "runtime"}};
+  for (const auto& f : folders) {
+    const std::string path = root + "/" + f.pszFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    ::chmod(path.c_str(), 0700);  // the runtime folder must be the user's alone
+    variables.push_back({f.pszVariable, path});
+  }
+  // A socket that does not exist: the print service answers nothing, so
+  // there are no printers and no default one, whatever the machine has.
+  variables.push_back({"CUPS_SERVER", root + "/no-print-service.sock"});
+  variables.push_back({"DBUS_SESSION_BUS_ADDRESS", "disabled:"});
+  for (const char* pszName : {"LPDEST", "PRINTER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY",
+                              "SESSION_MANAGER", "XDG_SESSION_TYPE", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
+    variables.push_back({pszName, std::nullopt});
+  return variables;
+}
+
 std::string IsolateTestProcess() {
   if (!g_root.empty()) return g_root;
   std::error_code ec;
@@ -31,27 +59,11 @@ std::string IsolateTestProcess() {
   g_root = buf.data();
   std::atexit(RemoveRoot);
 
-  const struct {
-    const char* pszVariable;
-    const char* pszFolder;
-  } folders[] = {{"HOME", "home"},
-                 {"XDG_CONFIG_HOME", "home/.config"},
-                 {"XDG_CACHE_HOME", "home/.cache"},
-                 {"XDG_DATA_HOME", "home/.local/share"},
-                 {"XDG_STATE_HOME", "home/.local/state"},
-                 {"XDG_RUNTIME_DIR", "runtime"}};
-  for (const auto& f : folders) {
-    const std::string path = g_root + "/" + f.pszFolder;
-    std::filesystem::create_directories(path, ec);
-    ::chmod(path.c_str(), 0700);  // the runtime folder must be the user's alone
-    ::setenv(f.pszVariable, path.c_str(), 1);
+  for (const IsolatedVariable& v : MakeIsolatedFolders(g_root)) {
+    if (v.value)
+      ::setenv(v.name, v.value->c_str(), 1);
+    else
+      ::unsetenv(v.name);
   }
-  // A socket that does not exist: the print service answers nothing, so
-  // there are no printers and no default one, whatever the machine has.
-  ::setenv("CUPS_SERVER", (g_root + "/no-print-service.sock").c_str(), 1);
-  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-  for (const char* pszName : {"LPDEST", "PRINTER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY",
-                              "SESSION_MANAGER", "XDG_SESSION_TYPE", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
-    ::unsetenv(pszName);
   return g_root;
 }

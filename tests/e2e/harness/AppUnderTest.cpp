@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/IsolatedProcess.h"
+
 #ifndef ORLIX_E2E_ARTIFACTS_DIR
 #define ORLIX_E2E_ARTIFACTS_DIR "/tmp"
 #endif
@@ -27,20 +29,16 @@ std::string AppUnderTest::missingPrerequisite(const std::string& program) {
 }
 
 Environment AppUnderTest::isolatedEnvironment(const std::string& display, const std::string& dir) {
-  // The program must never see the user's desktop or settings.
-  const std::string home = dir + "/home", runtime = dir + "/runtime";
-  std::filesystem::create_directories(home + "/.config");
-  std::filesystem::create_directories(runtime);
-  ::chmod(runtime.c_str(), 0700);
+  // The program must never see the user's desktop, settings or printers.
   Environment env = Environment::inherited();
+  for (const IsolatedVariable& v : MakeIsolatedFolders(dir)) {
+    if (v.value)
+      env.set(v.name, *v.value);
+    else
+      env.unset(v.name);
+  }
   env.set("DISPLAY", display);
   env.set("QT_QPA_PLATFORM", "xcb");
-  env.set("HOME", home);
-  env.set("XDG_CONFIG_HOME", home + "/.config");
-  env.set("XDG_RUNTIME_DIR", runtime);
-  // No session bus: an unset address would let the D-Bus library start one.
-  env.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"}) env.unset(name);
   return env;
 }
 
