@@ -18,24 +18,16 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/help/HelpWindow.h"
+#include "tests/platform/qt/PaintingTestApp.h"
 
 using orlix::qt::ContextHelpMode;
 using orlix::qt::HelpWindow;
 
 namespace {
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the whole test run
-  }
-}
-
 class HelpTest : public testing::Test {
 protected:
-  static void SetUpTestSuite() { EnsureApplication(); }
+  static void SetUpTestSuite() { EnsureTestApplication(); }
 };
 
 // Every command the menus, keys and toolbars send, the windows and bars
