@@ -13,10 +13,11 @@ if(ORLIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
-# Registers a GoogleTest executable with CTest. LABELS lets CI pick the
-# sanitizer subset and the headless window tests. OWN_MAIN: the sources bring
-# their own main (window tests that need an application object first), which
-# must isolate the process as tests/support/TestMain.cpp does.
+# Registers a GoogleTest executable with CTest. LABELS name the kind of test
+# ("window" for the headless window tests, "sanitize" for the Qt-free ones),
+# for picking some with ctest -L. OWN_MAIN: the sources bring their own main
+# (window tests that need an application object first), which must isolate
+# the process as tests/support/TestMain.cpp does.
 function(orlix_add_test name)
   cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
