@@ -10,14 +10,7 @@ public:
   int Show(const CString& text, UINT nType, UINT /*nIDHelp*/) override {
     std::fprintf(stderr, "%s\n", text.GetString());
     // Nobody can answer here, so the box's default button is the answer.
-    bool bSecond = (nType & MB_DEFMASK) == MB_DEFBUTTON2;
-    bool bThird = (nType & MB_DEFMASK) == MB_DEFBUTTON3;
-    switch (nType & MB_TYPEMASK) {
-      case MB_YESNO: return bSecond ? IDNO : IDYES;
-      case MB_YESNOCANCEL: return bThird ? IDCANCEL : bSecond ? IDNO : IDYES;
-      case MB_OKCANCEL: return bSecond ? IDCANCEL : IDOK;
-      default: return IDOK;
-    }
+    return AfxMessageBoxDefaultResult(nType);
   }
 };
 
@@ -31,6 +24,26 @@ CMessageBoxPresenter* AfxSetMessageBoxPresenter(CMessageBoxPresenter* pPresenter
 }
 
 CMessageBoxPresenter* AfxGetMessageBoxPresenter() { return g_pPresenter ? g_pPresenter : &g_standardError; }
+
+std::vector<int> AfxMessageBoxResults(UINT nType) {
+  // Button sets without a name among the standard numbers.
+  constexpr UINT kAbortRetryIgnore = 0x2;
+  constexpr UINT kRetryCancel = 0x5;
+  switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case kAbortRetryIgnore: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case kRetryCancel: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+int AfxMessageBoxDefaultResult(UINT nType) {
+  const std::vector<int> results = AfxMessageBoxResults(nType);
+  const size_t nDefault = (nType & MB_DEFMASK) >> 8;
+  return results[nDefault < results.size() ? nDefault : 0];
+}
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
   return AfxGetMessageBoxPresenter()->Show(CString(lpszText), nType, nIDHelp);

@@ -2,6 +2,8 @@
 // presenter that shows a real modal box; tests install one that records.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/CString.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/Types.h"
@@ -20,3 +22,9 @@ CMessageBoxPresenter* AfxSetMessageBoxPresenter(CMessageBoxPresenter* pPresenter
 CMessageBoxPresenter* AfxGetMessageBoxPresenter();
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+
+// What each button of a box of type nType answers (IDOK, IDYES, ...), in
+// the order the buttons stand.
+std::vector<int> AfxMessageBoxResults(UINT nType);
+// What the box's default button (MB_DEFBUTTON1 to 3) answers.
+int AfxMessageBoxDefaultResult(UINT nType);

@@ -10,30 +10,34 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/MessageBox.h"
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
 
 namespace {
-
-// Button sets without a name among the standard numbers.
-constexpr UINT kAbortRetryIgnore = 0x2;
-constexpr UINT kRetryCancel = 0x5;
 
 struct ButtonChoice {
   QMessageBox::StandardButton button;
   int nResult;
 };
 
-std::vector<ButtonChoice> ButtonsFor(UINT nType) {
-  switch (nType & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-    case kAbortRetryIgnore:
-      return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-    case MB_YESNOCANCEL: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case kRetryCancel: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-    default: return {{QMessageBox::Ok, IDOK}};
+QMessageBox::StandardButton ButtonFor(int nResult) {
+  switch (nResult) {
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDABORT: return QMessageBox::Abort;
+    case IDRETRY: return QMessageBox::Retry;
+    case IDIGNORE: return QMessageBox::Ignore;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
   }
+}
+
+std::vector<ButtonChoice> ButtonsFor(UINT nType) {
+  std::vector<ButtonChoice> choices;
+  for (const int nResult : AfxMessageBoxResults(nType)) choices.push_back({ButtonFor(nResult), nResult});
+  return choices;
 }
 
 QMessageBox::Icon IconFor(UINT nType) {
@@ -76,12 +80,11 @@ int CQtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp
   QMessageBox::StandardButtons buttons;
   for (const ButtonChoice& c : choices) buttons |= c.button;
 
-  QPointer<QMessageBox> box = new QMessageBox(IconFor(nType), QString::fromStdString(m_strCaption.str()),
-                                              QString::fromStdString(text.str()), buttons, OwnerWindow());
+  QPointer<QMessageBox> box = new QMessageBox(IconFor(nType), orlix::qt::ToQString(m_strCaption),
+                                              orlix::qt::ToQString(text), buttons, OwnerWindow());
   box->setTextFormat(Qt::PlainText);
   box->setWindowModality(Qt::ApplicationModal);
-  const size_t nDefault = (nType & MB_DEFMASK) >> 8;
-  box->setDefaultButton(choices[nDefault < choices.size() ? nDefault : 0].button);
+  box->setDefaultButton(ButtonFor(AfxMessageBoxDefaultResult(nType)));
   box->setEscapeButton(EscapeButtonFor(choices));
   box->exec();
   if (!box) return IDCANCEL;  // destroyed with its owner while open
