@@ -34,7 +34,7 @@ LockKeySource* Source() {
   CurrentSource& current = Current();
   if (qGuiApp != current.pApp) {
     current.pSource = orlix::qt::MakeX11LockKeySource();
-    if (current.pSource == nullptr && QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (current.pSource == nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
       current.pSource = std::make_unique<WaylandLockKeySource>();
     current.pApp = qGuiApp;
     if (qGuiApp != nullptr)
