@@ -17,7 +17,6 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarStyle.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -19,7 +18,6 @@ class CControlBar;
 class CMenu;
 class QMainWindow;
 class QMenu;
-class QMenuBar;
 class QWidget;
 namespace orlix::qt {
 class FrameMode;
