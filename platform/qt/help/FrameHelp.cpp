@@ -78,12 +78,7 @@ public:
   void OnCommandKey() override { Leave(); }
 };
 
-FrameContextHelp* ActiveContextHelp(const CFrameWnd& frame) {
-  for (FrameMode* pMode : frame.GetModes()) {
-    if (auto* pHelp = dynamic_cast<FrameContextHelp*>(pMode)) return pHelp;
-  }
-  return nullptr;
-}
+FrameContextHelp* ActiveContextHelp(const CFrameWnd& frame) { return frame.FindMode<FrameContextHelp>(); }
 
 }  // namespace
 

@@ -23,12 +23,7 @@
 
 namespace orlix::qt {
 
-PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) {
-  for (FrameMode* pMode : frame.GetModes()) {
-    if (auto* pPreview = dynamic_cast<PrintPreviewMode*>(pMode)) return pPreview;
-  }
-  return nullptr;
-}
+PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) { return frame.FindMode<PrintPreviewMode>(); }
 
 PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
   if (frame.GetMainWindow() == nullptr || view.m_hWnd == nullptr || Of(frame) != nullptr) return nullptr;

@@ -144,6 +144,14 @@ public:
   void AddMode(orlix::qt::FrameMode* pMode);
   void RemoveMode(orlix::qt::FrameMode* pMode);
   const std::vector<orlix::qt::FrameMode*>& GetModes() const { return m_modes; }
+  // The frame's mode of type T, if it is in one.
+  template <class T>
+  T* FindMode() const {
+    for (orlix::qt::FrameMode* pMode : m_modes) {
+      if (auto* pFound = dynamic_cast<T*>(pMode)) return pFound;
+    }
+    return nullptr;
+  }
 
 protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
