@@ -24,11 +24,7 @@ namespace {
 using e2e::Clock;
 using e2e::Millis;
 
-std::string ProgramPath() {
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  // build/tests/platform/qt/test_platform_qt -> build/app/orlix
-  return (self.parent_path() / "../../../app/orlix").lexically_normal().string();
-}
+std::string ProgramPath() { return ORLIX_PROGRAM; }
 
 struct Outcome {
   bool bExited = false;  // false: killed at the deadline
