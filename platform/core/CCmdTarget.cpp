@@ -1,5 +1,8 @@
 #include "platform/core/CCmdTarget.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "platform/core/CCmdUI.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
@@ -12,18 +15,48 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
-                                            const AFX_MSGMAP** ppFoundIn) {
+namespace {
+struct FoundEntry {
+  const AFX_MSGMAP_ENTRY* pEntry;
+  const AFX_MSGMAP* pFoundIn;
+};
+
+FoundEntry SearchMessageMaps(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) {
   for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->nSig != AfxSig_end; ++e) {
-      if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) {
-        if (ppFoundIn) *ppFoundIn = pMap;
-        return e;
-      }
+      if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) return {e, pMap};
     }
   }
-  if (ppFoundIn) *ppFoundIn = nullptr;
-  return nullptr;
+  return {nullptr, nullptr};
+}
+
+struct LookupKey {
+  const AFX_MSGMAP* pMap;
+  UINT nMessage;
+  UINT nCode;
+  UINT nID;
+  bool operator==(const LookupKey&) const = default;
+};
+
+struct LookupKeyHash {
+  size_t operator()(const LookupKey& key) const {
+    // The command number varies most; spread it over the high bits as well.
+    const uint64_t nMixed = (uint64_t{key.nMessage} << 40 ^ uint64_t{key.nCode} << 32 ^ key.nID) * 0x9E3779B97F4A7C15u;
+    return static_cast<size_t>(reinterpret_cast<uintptr_t>(key.pMap) ^ nMixed ^ nMixed >> 32);
+  }
+};
+}  // namespace
+
+// The maps are constant tables, so a search's answer never changes: each is
+// made once and kept. The update pass asks the same questions after every
+// key, most of them along the whole route without an answer.
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
+                                            const AFX_MSGMAP** ppFoundIn) {
+  thread_local std::unordered_map<LookupKey, FoundEntry, LookupKeyHash> found;
+  auto [it, bNew] = found.try_emplace(LookupKey{pMap, nMessage, nCode, nID});
+  if (bNew) it->second = SearchMessageMaps(pMap, nMessage, nCode, nID);
+  if (ppFoundIn) *ppFoundIn = it->second.pFoundIn;
+  return it->second.pEntry;
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

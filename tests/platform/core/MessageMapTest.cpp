@@ -75,3 +75,40 @@ TEST(MessageMap, UpdatePassEnablesExactlyTheHandledCommands) {
   unhandled.DoUpdate(&target, TRUE);
   EXPECT_FALSE(unhandled.m_bEnabled);
 }
+
+// Lookups are kept once made: asked again, in any order, through a base map or
+// for another kind of entry, each gives the answer a fresh search gives.
+TEST(MessageMap, RepeatedLookupsKeepEachMapsOwnAnswer) {
+  const CBaseTarget base;
+  const CDerivedTarget derived;
+  struct Case {
+    const AFX_MSGMAP* pMap;
+    UINT nCode;
+    UINT nID;
+    const char* pszFoundIn;  // null: no entry
+  };
+  const Case cases[] = {
+      {derived.GetMessageMapForLookup(), CN_COMMAND, 100, "CDerivedTarget"},
+      {base.GetMessageMapForLookup(), CN_COMMAND, 100, "CBaseTarget"},
+      {derived.GetMessageMapForLookup(), CN_UPDATE_COMMAND_UI, 101, "CBaseTarget"},
+      {derived.GetMessageMapForLookup(), CN_UPDATE_COMMAND_UI, 100, nullptr},
+      {base.GetMessageMapForLookup(), CN_COMMAND, 202, nullptr},
+      {derived.GetMessageMapForLookup(), CN_COMMAND, 202, "CDerivedTarget"},
+  };
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    for (const Case& c : cases) {
+      const AFX_MSGMAP* pFoundIn = c.pMap;  // a miss must clear it
+      const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(c.pMap, WM_COMMAND, c.nCode, c.nID, &pFoundIn);
+      SCOPED_TRACE(testing::Message() << "round " << nRound << ", code " << c.nCode << ", id " << c.nID);
+      if (c.pszFoundIn == nullptr) {
+        EXPECT_EQ(pEntry, nullptr);
+        EXPECT_EQ(pFoundIn, nullptr);
+      } else {
+        ASSERT_NE(pEntry, nullptr);
+        ASSERT_NE(pFoundIn, nullptr);
+        EXPECT_STREQ(pFoundIn->lpszClassName, c.pszFoundIn);
+        EXPECT_EQ(pEntry->nCode, c.nCode);
+      }
+    }
+  }
+}
