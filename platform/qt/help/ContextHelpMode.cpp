@@ -40,9 +40,16 @@ void ContextHelpMode::Leave() {
   emit Left();
 }
 
+void CloseOpenMenus() {
+  // Bounded, in case a popup refuses to close.
+  for (int nLeft = 16; nLeft > 0; --nLeft) {
+    QWidget* pPopup = QApplication::activePopupWidget();
+    if (pPopup == nullptr || !pPopup->close()) return;
+  }
+}
+
 void ContextHelpMode::Choose(UINT nID) {
-  // A menu that is still open would keep its grab over the help window.
-  if (QWidget* pPopup = QApplication::activePopupWidget()) pPopup->close();
+  CloseOpenMenus();
   Leave();
   emit TopicChosen(nID);
 }

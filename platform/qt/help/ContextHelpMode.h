@@ -60,4 +60,8 @@ private:
   bool m_bSwallowRelease = false;  // the press that chose a topic has its release still to come
 };
 
+// Closes every open popup menu, innermost first: an open menu would keep its
+// grab over the help window.
+void CloseOpenMenus();
+
 }  // namespace orlix::qt

@@ -21,8 +21,6 @@ namespace orlix::qt {
 
 namespace {
 
-constexpr int kMaxMenuDepth = 16;
-
 UINT CommandOfAction(const QAction* pAction) {
   const QVariant topic = pAction->property(kHelpTopicProperty);
   if (topic.isValid()) return topic.toUInt();
@@ -98,12 +96,7 @@ void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic) {
     const bool bCommand = pItem != nullptr && !pItem->isSeparator() && pItem->menu() == nullptr;
     const UINT nItem = bCommand ? CommandOfAction(pItem) : 0;
     if (nItem != 0) nTopic = nItem;
-    // The open menus would keep their grab over the help window.
-    for (int i = 0; i < kMaxMenuDepth; ++i) {
-      QWidget* pPopup = QApplication::activePopupWidget();
-      if (pPopup == nullptr) break;
-      pPopup->close();
-    }
+    CloseOpenMenus();
   }
   HelpWindow::Shared().ShowTopic(nTopic);
 }
