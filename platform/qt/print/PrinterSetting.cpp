@@ -34,6 +34,13 @@ bool ExecSetupDialog(QPrinter& printer, QWidget* pParent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+// Points printer at the system's printer of that name, not at a file.
+void PrintOn(QPrinter& printer, const QString& printerName) {
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setOutputFileName(QString());
+  printer.setPrinterName(printerName);
+}
+
 }  // namespace
 
 PrinterSetting& PrinterSetting::Shared() {
@@ -81,9 +88,7 @@ QString PrinterSetting::PrepareDirectJob(const QString& printerName) {
   if (!printerName.isEmpty()) {
     if (QPrinterInfo::printerInfo(printerName).isNull())
       return QObject::tr("The printer \"%1\" was not found. Nothing was printed.").arg(printerName);
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setOutputFileName(QString());
-    printer.setPrinterName(printerName);
+    PrintOn(printer, printerName);
     return QString();
   }
   // A fresh printer already names one of the system's printers, default or
@@ -100,9 +105,7 @@ QString PrinterSetting::PrepareDirectJob(const QString& printerName) {
     return QObject::tr(
         "No default printer is set up, so nothing was printed. Set up a printer, or choose "
         "Print and print to a file.");
-  printer.setOutputFormat(QPrinter::NativeFormat);
-  printer.setOutputFileName(QString());
-  printer.setPrinterName(defaultPrinter.printerName());
+  PrintOn(printer, defaultPrinter.printerName());
   return QString();
 }
 
