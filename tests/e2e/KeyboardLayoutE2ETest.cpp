@@ -11,7 +11,6 @@
 
 namespace {
 
-using e2e::Clock;
 using e2e::Eye;
 using e2e::Millis;
 using e2e::PictureE2E;
@@ -69,12 +68,7 @@ protected:
   }
 
   bool waitForOpenMenu() {
-    const auto deadline = Clock::now() + Millis(8000);
-    while (m_app->otherWindowRects().empty()) {
-      if (Clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(Millis(30));
-    }
-    return true;
+    return e2e::waitUntil([&] { return !m_app->otherWindowRects().empty(); }, Millis(8000));
   }
 
   void checkLayout(const Layout& layout) {

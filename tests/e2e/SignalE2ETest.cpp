@@ -15,16 +15,10 @@
 namespace {
 
 using e2e::AppUnderTest;
-using e2e::Clock;
 using e2e::Millis;
 
 bool WaitForFile(const std::string& path, Millis timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!std::filesystem::exists(path)) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(Millis(20));
-  }
-  return true;
+  return e2e::waitUntil([&] { return std::filesystem::exists(path); }, timeout);
 }
 
 TEST(SignalE2E, AnEndSignalEndsTheProgramThroughItsExitWithTheSettingsKept) {

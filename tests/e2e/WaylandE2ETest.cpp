@@ -23,21 +23,10 @@
 
 namespace {
 
-using e2e::Clock;
 using e2e::Image;
 using e2e::Millis;
 using e2e::Rect;
-
-// Polls until ready() or the deadline; true when ready() held.
-template <typename Ready>
-bool waitUntil(Ready ready, Millis timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!ready()) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(Millis(50));
-  }
-  return true;
-}
+using e2e::waitUntil;
 
 class WaylandE2E : public ::testing::Test {
 protected:

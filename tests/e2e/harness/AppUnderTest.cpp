@@ -110,12 +110,7 @@ std::string AppUnderTest::windowTitle() const {
 }
 
 bool AppUnderTest::waitForWindowTitle(const std::string& title, Millis timeout) const {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    if (windowTitle() == title) return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(Millis(50));
-  }
+  return waitUntil([&] { return windowTitle() == title; }, timeout);
 }
 
 Image AppUnderTest::grabWindow() const {

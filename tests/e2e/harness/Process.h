@@ -8,12 +8,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace e2e {
 
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::milliseconds;
+
+// Polls until ready() holds or the timeout passes; whether it held.
+template <typename Ready>
+bool waitUntil(Ready ready, Millis timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!ready()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(Millis(20));
+  }
+  return true;
+}
 
 // The current environment with some variables replaced or removed.
 class Environment {
