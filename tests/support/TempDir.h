@@ -2,6 +2,7 @@
 // in it when the object goes.
 #pragma once
 
+#include <set>
 #include <string>
 
 class TempDir {
@@ -16,6 +17,8 @@ public:
   // Writes a file with the given bytes and returns its path.
   std::string write(const std::string& name, const std::string& bytes) const;
   static std::string read(const std::string& path);
+  // The names of the entries in a folder.
+  static std::set<std::string> namesIn(const std::string& folder);
 
 private:
   std::string m_path;

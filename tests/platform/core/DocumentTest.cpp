@@ -36,12 +36,6 @@ struct FileCase {
   std::string (*make)(const TempDir&);
 };
 
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 }  // namespace
 
 TEST(Document, OpenClearsThenLoadsAndTakesTheFileName) {
@@ -147,8 +141,8 @@ TEST(Document, SavingThroughALinkWritesWhatItLeadsToAndKeepsTheLink) {
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.name;
     EXPECT_EQ(TempDir::read(target), "saved") << c.name;
     EXPECT_EQ(doc.GetPathName(), link.c_str()) << c.name;
-    EXPECT_EQ(NamesIn(dir.file("files")), std::set<std::string>{"scene"}) << c.name;
-    std::set<std::string> links = NamesIn(dir.file("links"));
+    EXPECT_EQ(TempDir::namesIn(dir.file("files")), std::set<std::string>{"scene"}) << c.name;
+    std::set<std::string> links = TempDir::namesIn(dir.file("links"));
     links.erase("second");
     EXPECT_EQ(links, std::set<std::string>{"doc"}) << c.name;
   }
@@ -163,7 +157,7 @@ TEST(Document, SaveTakesANameAsLongAsTheSystemAllows) {
   doc.payload = "second";
   ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
   EXPECT_EQ(TempDir::read(path), "second");
-  EXPECT_EQ(NamesIn(dir.path()).size(), 1u);
+  EXPECT_EQ(TempDir::namesIn(dir.path()).size(), 1u);
 }
 
 TEST(Document, AWritableFileInAFolderThatIsNotIsSavedInPlace) {
@@ -190,7 +184,7 @@ TEST(Document, AWritableFileInAFolderThatIsNotIsSavedInPlace) {
   EXPECT_FALSE(doc.OnSaveDocument(fresh.c_str()));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_NE(boxes.boxes[0].text.Find(fresh.c_str()), -1) << boxes.boxes[0].text.GetString();
-  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"scene"});
+  EXPECT_EQ(TempDir::namesIn(folder), std::set<std::string>{"scene"});
 }
 
 TEST(Document, SaveAsAsksTheHostAndCancelChangesNothing) {

@@ -41,12 +41,6 @@ public:
   }
 };
 
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 struct stat StatOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
@@ -94,7 +88,7 @@ TEST(FileSave, AReplacementKeepsTheModeWhateverTheUmask) {
     ::umask(oldMask);
     EXPECT_EQ(TempDir::read(path), "new");
     EXPECT_EQ(StatOf(path).st_mode & 07777, c.mode) << std::oct << c.mode;
-    EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"scene"});
+    EXPECT_EQ(TempDir::namesIn(dir.path()), std::set<std::string>{"scene"});
   }
 }
 
@@ -116,7 +110,7 @@ TEST(FileSave, AWriteErrorIsReportedWithTheNameAndTheReasonAndTheOldFileStays) {
   EXPECT_NE(text.Find(std::strerror(EFBIG)), -1) << text.GetString();
   EXPECT_EQ(TempDir::read(path), kOld);
   EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"scene"});
+  EXPECT_EQ(TempDir::namesIn(dir.path()), std::set<std::string>{"scene"});
 }
 
 TEST(FileSave, ASaveKilledAfterWritingPartOfTheNewFileLeavesTheOldContents) {
@@ -148,7 +142,7 @@ TEST(FileSave, ACloseThatCannotPutTheFileInPlaceRemovesItsTemporaryFile) {
   std::filesystem::create_directory(path);
   EXPECT_FALSE(file.Close());
   EXPECT_FALSE(file.GetErrorText().IsEmpty());
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"scene"});
+  EXPECT_EQ(TempDir::namesIn(dir.path()), std::set<std::string>{"scene"});
 }
 
 TEST(FileSave, AFileWithSeveralLinksIsWrittenInPlaceSoThatEveryNameSeesTheSave) {
@@ -168,8 +162,8 @@ TEST(FileSave, AFileWithSeveralLinksIsWrittenInPlaceSoThatEveryNameSeesTheSave) 
   struct stat st = StatOf(first);
   EXPECT_EQ(st.st_ino, inode);
   EXPECT_EQ(st.st_nlink, 2u);
-  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"elsewhere", "first"}));
-  EXPECT_EQ(NamesIn(dir.file("elsewhere")), std::set<std::string>{"second"});
+  EXPECT_EQ(TempDir::namesIn(dir.path()), (std::set<std::string>{"elsewhere", "first"}));
+  EXPECT_EQ(TempDir::namesIn(dir.file("elsewhere")), std::set<std::string>{"second"});
 }
 
 // Root saving a user's file gives the new file that user; a user saving a
@@ -215,7 +209,7 @@ TEST(FileSave, TheOwnerAndGroupOfAnotherUsersFileStay) {
     EXPECT_EQ(st.st_uid, c.owner) << c.name;
     EXPECT_EQ(st.st_gid, c.group) << c.name;
     EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
-    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"scene"}) << c.name;
+    EXPECT_EQ(TempDir::namesIn(folder), std::set<std::string>{"scene"}) << c.name;
   }
 }
 
