@@ -43,9 +43,7 @@ struct Subject {
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 std::vector<std::string> Environment(const std::string& display, const std::string& dir) {
-  e2e::Environment env = e2e::AppUnderTest::isolatedEnvironment(display, dir);
-  env.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  return env.entries();
+  return e2e::AppUnderTest::isolatedEnvironment(display, dir).entries();
 }
 
 bool ShowsStartingPicture(const std::string& display, const bench::WindowArea& w) {
@@ -112,13 +110,7 @@ void PrintRow(const char* what, const char* unit, const Subject& s, const std::v
   std::printf("\n");
 }
 
-int Runs(std::vector<Subject>& subjects, const std::string& display, int runs, int keys) {
-  bench::DamageWatch watch;
-  std::string error;
-  if (!watch.open(display, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+int Runs(std::vector<Subject>& subjects, bench::DamageWatch& watch, const std::string& display, int runs, int keys) {
   TempDir dir;
   // One unmeasured start each warms the file cache.
   for (Subject& s : subjects) {
@@ -210,13 +202,7 @@ bool CountKeys(const Subject& s, bench::DamageWatch& watch, const std::string& d
   return true;
 }
 
-int Callgrind(std::vector<Subject>& subjects, const std::string& display, int keys) {
-  bench::DamageWatch watch;
-  std::string error;
-  if (!watch.open(display, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+int Callgrind(std::vector<Subject>& subjects, bench::DamageWatch& watch, const std::string& display, int keys) {
   TempDir dir;
   std::vector<Counts> startups, perKey;
   for (const Subject& s : subjects) {
@@ -261,6 +247,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  if (mode == "callgrind") return Callgrind(subjects, server->display(), std::max(1, std::atoi(argv[2])));
-  return Runs(subjects, server->display(), std::max(1, std::atoi(argv[2])), std::max(2, std::atoi(argv[3])));
+  bench::DamageWatch watch;
+  if (!watch.open(server->display(), error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  if (mode == "callgrind") return Callgrind(subjects, watch, server->display(), std::max(1, std::atoi(argv[2])));
+  return Runs(subjects, watch, server->display(), std::max(1, std::atoi(argv[2])), std::max(2, std::atoi(argv[3])));
 }
