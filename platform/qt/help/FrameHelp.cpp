@@ -53,8 +53,8 @@ class FrameContextHelp final : public ContextHelpMode, public FrameMode {
 public:
   FrameContextHelp(CFrameWnd& frame, UINT nFrameTopic)
       : ContextHelpMode(
-            [&frame, nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
-              return FrameHelpTopicAt(frame, nFrameTopic, pWidget, globalPos);
+            [nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
+              return FrameHelpTopicAt(nFrameTopic, pWidget, globalPos);
             },
             frame.GetMainWindow()) {
     connect(this, &ContextHelpMode::Entered, this, [this, &frame] {
@@ -101,8 +101,7 @@ void ShowFrameHelp(const CFrameWnd& frame, UINT nFrameTopic) {
   HelpWindow::Shared().ShowTopic(nTopic);
 }
 
-std::optional<UINT> FrameHelpTopicAt(const CFrameWnd& /*frame*/, UINT nFrameTopic, QWidget* pWidget,
-                                     const QPoint& globalPos) {
+std::optional<UINT> FrameHelpTopicAt(UINT nFrameTopic, QWidget* pWidget, const QPoint& globalPos) {
   if (auto nID = ContextHelpMode::ActionCommandAt(pWidget, globalPos, CommandOfAction)) return nID;
   if (qobject_cast<QMenuBar*>(pWidget) || qobject_cast<QMenu*>(pWidget)) return std::nullopt;
   return WindowTopic(pWidget, nFrameTopic);

@@ -30,9 +30,9 @@ void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic);
 // The frame's context-help mode while it waits for its click, else null.
 ContextHelpMode* FrameContextHelpMode(const CFrameWnd& frame);
 
-// The topic of a click at globalPos on pWidget in the frame; nothing when
-// the click should do its usual work (menu bar titles, submenus).
-std::optional<UINT> FrameHelpTopicAt(const CFrameWnd& frame, UINT nFrameTopic, QWidget* pWidget,
-                                     const QPoint& globalPos);
+// The topic of a click at globalPos on pWidget in a frame whose own topic
+// is nFrameTopic; nothing when the click should do its usual work (menu bar
+// titles, submenus).
+std::optional<UINT> FrameHelpTopicAt(UINT nFrameTopic, QWidget* pWidget, const QPoint& globalPos);
 
 }  // namespace orlix::qt

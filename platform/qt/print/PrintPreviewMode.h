@@ -30,9 +30,6 @@ class PrintPreviewMode : public QWidget, public FrameMode {
   Q_OBJECT
 
 public:
-  // The help topic a preview button stands for, kept on its action.
-  static constexpr const char* kHelpTopicProperty = orlix::qt::kHelpTopicProperty;
-
   // Puts the frame into preview of the view; null when the frame has no
   // window or is in preview already.
   static PrintPreviewMode* Begin(CFrameWnd& frame, CView& view);
