@@ -34,18 +34,20 @@ void CMyOrlixView::OnDraw(CDC* pDC) {
   if (pDoc == nullptr || pDC == nullptr) return;
   CViewDrawSurface surface(*pDC, *this);
   DrawScene(*pDoc, surface);
-  if (!pDC->IsPrinting()) DescribePicture(*pDoc);
 }
 
-void CMyOrlixView::DescribePicture(const CMyOrlixDoc& doc) {
-  // Every change of the eye or the scale repaints the view, so the words
-  // follow the picture.
-  CString strStrings, strName, strFormat;
+CString CMyOrlixView::GetAccessibleName() { return PictureString(0); }
+
+CString CMyOrlixView::GetAccessibleDescription() {
+  CMyOrlixDoc* pDoc = GetDocument();
+  return pDoc == nullptr ? CString() : ::DescribePicture(*pDoc, PictureString(1));
+}
+
+CString CMyOrlixView::PictureString(int iSubString) {
+  CString strStrings, strPart;
   AfxLoadString(IDS_PICTURE, strStrings);
-  AfxExtractSubString(strName, strStrings, 0);
-  AfxExtractSubString(strFormat, strStrings, 1);
-  SetAccessibleName(strName);
-  SetAccessibleDescription(::DescribePicture(doc, strFormat));
+  AfxExtractSubString(strPart, strStrings, iSubString);
+  return strPart;
 }
 
 BOOL CMyOrlixView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }

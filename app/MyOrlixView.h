@@ -16,6 +16,9 @@ public:
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnDraw(CDC* pDC) override;
+  // For screen readers: the view's name, and what it shows in words.
+  CString GetAccessibleName() override;
+  CString GetAccessibleDescription() override;
 
 protected:
   BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -34,6 +37,6 @@ protected:
 
 private:
   void Move(UINT nID);
-  // Names the view and says in words what it shows, for screen readers.
-  void DescribePicture(const CMyOrlixDoc& doc);
+  // Part iSubString of the picture's strings: its name, then the words' format.
+  static CString PictureString(int iSubString);
 };

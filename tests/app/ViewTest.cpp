@@ -1,12 +1,16 @@
 // The picture on the screen: the view erases its client area, draws the
 // scene through the drawing routine on a context whose window origin is the
-// client area's top-left, and redraws all of it after keys and resizes.
+// client area's top-left, and redraws what a key's change touches, and all of
+// it after resizes.
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QRegion>
+#include <QScreen>
+#include <functional>
 #include <utility>
 
 #include "render/Projection.h"
@@ -17,6 +21,16 @@ protected:
   QImage Picture() const {
     Settle();
     return ViewWidget()->grab().toImage();
+  }
+  // What the screen shows of the view: its pixels in the window's backing
+  // store, as the paints left them (a grab paints the view afresh).
+  QImage Shown() const {
+    Settle();
+    QWidget* pView = ViewWidget();
+    const QPoint at = pView->mapTo(pView->window(), QPoint(0, 0));
+    return pView->screen()
+        ->grabWindow(pView->window()->winId(), at.x(), at.y(), pView->width(), pView->height())
+        .toImage();
   }
   // Client-area pixel (x, y), dark when a line passes through it.
   bool IsDark(const QImage& image, int x, int y) const {
@@ -104,10 +118,11 @@ private:
   QRegion m_painted;
 };
 
-// A key repaints the whole client area and leaves the sunken edge as it is
-// drawn; a resize repaints the edge too; the focus coming and going repaints
+// Changes repaint inside the client area only, where the old or the new
+// picture has lines, and leave on the screen exactly what a whole repaint
+// draws; a resize repaints the edge too; the focus coming and going repaints
 // nothing.
-TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
+TEST_F(ViewTest, ChangesRepaintWhatTheyTouchAndLeaveTheWholePicture) {
   PaintRegions painted(ViewWidget());
   for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
     QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
@@ -115,14 +130,69 @@ TEST_F(ViewTest, KeysRepaintTheClientAreaAndResizesEverything) {
   }
   Settle();
   EXPECT_TRUE(painted.Take().isEmpty());
-  QTest::keyClick(ViewWidget(), Qt::Key_R);
-  Settle();
-  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
-  m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0);
-  Settle();
-  EXPECT_EQ(painted.Take(), QRegion(ViewWidget()->contentsRect()));
+
+  const auto keys = [this](Qt::Key key, int nTimes) {
+    return [this, key, nTimes] {
+      for (int i = 0; i < nTimes; ++i) QTest::keyClick(ViewWidget(), key);
+    };
+  };
+  const struct Step {
+    const char* pszWhat;
+    std::function<void()> act;
+    bool bSmall;  // a small move, which repaints a small part of the client
+  } steps[] = {
+      {"R", keys(Qt::Key_R, 1), true},
+      {"A", keys(Qt::Key_A, 1), true},
+      {"three W", keys(Qt::Key_W, 3), true},
+      {"the up button", [this] { m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0); }, true},
+      {"ten K", keys(Qt::Key_K, 10), false},
+      {"thirty L, mirrored", keys(Qt::Key_L, 30), false},
+      {"twenty-five R, into the houses", keys(Qt::Key_R, 25), false},
+      {"sixty T", keys(Qt::Key_T, 60), false},
+      {"New",
+       [this] {
+         ASSERT_TRUE(m_pDoc->OnNewDocument());
+         m_pView->OnInitialUpdate();
+       },
+       false},
+      {"the eye moved after the invalidation",
+       [this] {
+         m_pView->InvalidateRect(nullptr, TRUE);
+         m_pDoc->m_eye.x += 7;
+       },
+       false},
+  };
+  const QRect client = ViewWidget()->contentsRect();
+  for (const Step& step : steps) {
+    step.act();
+    const QImage shown = Shown();
+    const QRegion region = painted.Take();
+    EXPECT_FALSE(region.isEmpty()) << step.pszWhat;
+    EXPECT_TRUE((region - client).isEmpty()) << step.pszWhat << ": the edge stays as it is drawn";
+    if (step.bSmall) {
+      const QRect bounds = region.boundingRect();
+      EXPECT_LT(bounds.width() * bounds.height(), client.width() * client.height() / 10) << step.pszWhat;
+    }
+    ViewWidget()->repaint();
+    EXPECT_EQ(shown, Shown()) << step.pszWhat << ": not what a whole repaint shows";
+    painted.Take();
+  }
   SetClientSize(401, 301);
   EXPECT_TRUE(painted.Take().contains(ViewWidget()->rect()));
+}
+
+// A screen reader finds a graphic named "Picture" whose description follows
+// the eye and the scale, worked out when it is read.
+TEST_F(ViewTest, ScreenReadersReadThePictureInWords) {
+  QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(ViewWidget());
+  ASSERT_NE(pAccessible, nullptr);
+  EXPECT_EQ(pAccessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(pAccessible->text(QAccessible::Name), "Picture");
+  EXPECT_EQ(pAccessible->text(QAccessible::Description), "Eye at 0, 0, 0; scale 10");
+  QTest::keyClick(ViewWidget(), Qt::Key_R);
+  QTest::keyClick(ViewWidget(), Qt::Key_L);
+  m_pView->SendMessage(WM_COMMAND, ID_MOVE_LEFT, 0);
+  EXPECT_EQ(pAccessible->text(QAccessible::Description), "Eye at -1, 0, 1; scale 9");
 }
 
 // The client edge is pixel for pixel the sunken panel Qt's style draws.

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/qt/accessibility/AccessibleTextSource.h"
+
 namespace {
 
 const char* const kRoleProperty = "orlixAccessibleRole";
@@ -15,6 +17,10 @@ public:
   RoleAccessible(QWidget* pWidget, QAccessible::Role role) : QAccessibleWidget(pWidget, role) {}
 
   QString text(QAccessible::Text t) const override {
+    if (auto* pSource = dynamic_cast<const orlix::qt::AccessibleTextSource*>(widget())) {
+      QString text = pSource->accessibleText(t);
+      if (!text.isNull()) return text;
+    }
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       if (auto* pLabel = qobject_cast<QLabel*>(widget())) return pLabel->text();
     }

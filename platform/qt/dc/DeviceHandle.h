@@ -15,6 +15,8 @@ class QPainter;
 
 namespace orlix::qt {
 
+class DrawingTrace;
+
 class DeviceHandle {
 public:
   // The rectangle is in the painter's coordinates: a view's client area in
@@ -28,6 +30,9 @@ public:
   DeviceHandle& operator=(const DeviceHandle&) = delete;
 
   QPainter* painter() const { return m_painter; }
+  // Lines drawn from now on are also recorded in trace (none: not recorded).
+  // A handle without a painter draws nothing but still records.
+  void setTrace(DrawingTrace* trace) { m_trace = trace; }
   const QRectF& deviceRect() const { return m_deviceRect; }
 
   // Each setter returns the previous value; SetMapMode returns 0 for an
@@ -72,6 +77,7 @@ private:
   void ResetExtentsForMode();
 
   QPainter* m_painter;
+  DrawingTrace* m_trace = nullptr;
   QRectF m_deviceRect;
   QSizeF m_dpi;
   int m_mapMode = MM_TEXT;

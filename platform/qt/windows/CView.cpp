@@ -1,14 +1,20 @@
 #include "platform/qt/windows/CView.h"
 
+#include <QBackingStore>
 #include <QFrame>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
+#include "platform/qt/accessibility/AccessibleTextSource.h"
 #include "platform/qt/dc/CDC.h"
+#include "platform/qt/dc/DrawingTrace.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/RetainedPicture.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 namespace {
@@ -24,9 +30,18 @@ void FillEdgeRing(QPainter& painter, const QRect& r, const QColor& topLeft, cons
   painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
 }
 
-class ViewWidget : public orlix::qt::WindowBridge<QFrame> {
+class ViewWidget : public orlix::qt::WindowBridge<QFrame>, public orlix::qt::AccessibleTextSource {
 public:
   using WindowBridge::WindowBridge;
+
+  QString accessibleText(QAccessible::Text text) const override {
+    auto* pView = static_cast<CView*>(CWnd::FromHandle(const_cast<ViewWidget*>(this)));
+    if (pView == nullptr) return QString();
+    CString str;
+    if (text == QAccessible::Name) str = pView->GetAccessibleName();
+    if (text == QAccessible::Description) str = pView->GetAccessibleDescription();
+    return str.IsEmpty() ? QString() : orlix::qt::ToQString(str);
+  }
 
 protected:
   void paintEvent(QPaintEvent* e) override {
@@ -35,11 +50,27 @@ protected:
     CWnd* pWnd = CWnd::FromHandle(this);
     if (pWnd == nullptr) return;
     QPainter painter(this);
-    // The whole client area is erased in the window colour before each paint.
+    // The client area is erased in the window colour before each paint (Qt
+    // clips the painter to the region being painted).
     painter.fillRect(contentsRect(), palette().color(QPalette::Base));
     painter.setClipRect(contentsRect());
-    static_cast<CView*>(pWnd)->OnPaintWidget(&painter);
+    orlix::qt::DrawingTrace drawn;
+    static_cast<CView*>(pWnd)->OnPaintWidget(&painter, &drawn);
+    // A grab or render paints elsewhere; only the backing store is what the
+    // client shows.
+    QBackingStore* store = backingStore();
+    if (store == nullptr || painter.paintEngine()->paintDevice() != store->paintDevice()) return;
+    const QRegion rest = picture_.painted(e->region(), drawn, contentsRect());
+    if (!rest.isEmpty()) update(rest);
+    // The words for the picture are worked out when they are read.
+    if (QAccessible::isActive()) {
+      QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
   }
+
+public:
+  orlix::qt::RetainedPicture& picture() { return picture_; }
 
   // The view shows no focus, so gaining or losing it repaints nothing (Qt's
   // default repaints the whole widget).
@@ -47,6 +78,8 @@ protected:
   void focusOutEvent(QFocusEvent*) override {}
 
 private:
+  orlix::qt::RetainedPicture picture_;
+
   // The sunken client edge is the two rings QFrame draws for it, filled
   // directly rather than through the style's polylines, which cost as much
   // as the whole picture.
@@ -117,12 +150,29 @@ int CView::OnCreate(LPCREATESTRUCT lpcs) {
   return 0;
 }
 
-void CView::OnPaintWidget(QPainter* pPainter) {
+void CView::OnPaintWidget(QPainter* pPainter, orlix::qt::DrawingTrace* pTrace) {
   QRect contents = m_hWnd->contentsRect();
   CDC dc(pPainter, QRectF(contents), QSizeF(96.0, 96.0), Qt::black);
+  dc.m_hDC->setTrace(pTrace);
   OnPrepareDC(&dc, nullptr);
   OnDraw(&dc);
 }
+
+void CView::InvalidateClientArea() {
+  auto* pWidget = dynamic_cast<ViewWidget*>(m_hWnd);
+  if (pWidget == nullptr) {
+    CWnd::InvalidateClientArea();
+    return;
+  }
+  // The drawing the next paint will make, traced without a painter.
+  orlix::qt::DrawingTrace next;
+  OnPaintWidget(nullptr, &next);
+  pWidget->update(pWidget->picture().changeTo(next, pWidget->contentsRect()));
+}
+
+CString CView::GetAccessibleName() { return CString(); }
+
+CString CView::GetAccessibleDescription() { return CString(); }
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 

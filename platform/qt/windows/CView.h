@@ -2,7 +2,9 @@
 // erases the client area in the window colour and calls OnDraw with a device
 // context whose origin is the client area's top-left; keys arrive as
 // WM_KEYDOWN with Windows virtual-key codes. Commands are offered to the view,
-// then to its document.
+// then to its document. Invalidating the whole client area repaints the
+// pixels that the old and the new drawing's lines cover; the rest of the
+// client is the erased background in both.
 #pragma once
 
 #include "platform/core/CPrintInfo.h"
@@ -10,6 +12,9 @@
 
 class CDC;
 class QPainter;
+namespace orlix::qt {
+class DrawingTrace;
+}
 class CDocument;
 struct CCreateContext;
 
@@ -44,16 +49,23 @@ public:
   BOOL OnNextPrevPane(UINT nID);
   void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
+  // What assistive technology reads for the view, worked out when it reads;
+  // empty leaves what SetAccessibleName and SetAccessibleDescription gave.
+  virtual CString GetAccessibleName();
+  virtual CString GetAccessibleDescription();
+
   // The view itself, then its document.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   // Called by the view's widget for each paint, after the background was
-  // erased: a context over the client area, OnPrepareDC, OnDraw.
-  void OnPaintWidget(QPainter* pPainter);
+  // erased: a context over the client area, OnPrepareDC, OnDraw. The lines
+  // drawn are recorded in pTrace; with no painter they are only recorded.
+  void OnPaintWidget(QPainter* pPainter, orlix::qt::DrawingTrace* pTrace);
 
 protected:
   CView() = default;
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  void InvalidateClientArea() override;
   void PostNcDestroy() override;
 
   CDocument* m_pDocument = nullptr;

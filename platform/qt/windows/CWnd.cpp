@@ -147,14 +147,16 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
   if (m_hWnd == nullptr) return;
   // The client area is the contents rectangle: a view's sunken edge stays as
   // it is drawn (a resize repaints it along with everything else).
-  QRect contents = m_hWnd->contentsRect();
   if (lpRect == nullptr) {
-    m_hWnd->update(contents);
+    InvalidateClientArea();
     return;
   }
+  QRect contents = m_hWnd->contentsRect();
   m_hWnd->update(QRect(contents.left() + lpRect->left, contents.top() + lpRect->top, lpRect->right - lpRect->left,
                        lpRect->bottom - lpRect->top));
 }
+
+void CWnd::InvalidateClientArea() { m_hWnd->update(m_hWnd->contentsRect()); }
 
 void CWnd::UpdateWindow() {
   if (m_hWnd != nullptr) m_hWnd->repaint();

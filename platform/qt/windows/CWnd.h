@@ -96,6 +96,9 @@ public:
 protected:
   // Makes the widget for the window; frames, views and bars make their own.
   virtual QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget);
+  // InvalidateRect with no rectangle: marks the whole client area for the
+  // next paint. A view repaints only what its picture's change touches.
+  virtual void InvalidateClientArea();
   // WM_COMMAND: offers the command along the route, unless its update handler
   // disables it. FALSE when nothing handled it.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,37 @@
+#include "platform/qt/dc/DrawingTrace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orlix::qt {
+
+namespace {
+
+// A one-pixel line sets pixels within half a pixel of it, rounded either way;
+// two pixels on every side leave room for the rasteriser's rounding.
+constexpr int kPixelMargin = 2;
+
+}  // namespace
+
+void DrawingTrace::addLine(const QLineF& line) {
+  const double left = std::min(line.x1(), line.x2()), right = std::max(line.x1(), line.x2());
+  const double top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
+  if (lines_.empty()) {
+    left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+  } else {
+    left_ = std::min(left_, left), top_ = std::min(top_, top);
+    right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+  }
+  lines_.push_back(line);
+}
+
+QRect DrawingTrace::bounds() const {
+  if (lines_.empty()) return QRect();
+  // The lines reach the painter clipped close to the device, so the corners
+  // fit in an int.
+  return QRect(
+      QPoint(static_cast<int>(std::floor(left_)) - kPixelMargin, static_cast<int>(std::floor(top_)) - kPixelMargin),
+      QPoint(static_cast<int>(std::ceil(right_)) + kPixelMargin, static_cast<int>(std::ceil(bottom_)) + kPixelMargin));
+}
+
+}  // namespace orlix::qt

@@ -1,0 +1,35 @@
+// What a view's window shows of its drawings, so that invalidating the whole
+// client area repaints only the pixels a change of the picture touches: the
+// backing store keeps what was painted, and outside the old and the new
+// drawing's lines both pictures are the erased background.
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+
+#include <optional>
+
+#include "platform/qt/dc/DrawingTrace.h"
+
+namespace orlix::qt {
+
+class RetainedPicture {
+public:
+  // The region to repaint so that the client shows `next` in place of what it
+  // shows now: the client area while nothing is known of what it shows.
+  QRegion changeTo(const DrawingTrace& next, const QRect& client);
+
+  // After a paint of `region` that drew `drawn`: what must still be repainted,
+  // which is nothing unless the picture changed after changeTo without a word.
+  QRegion painted(const QRegion& region, const DrawingTrace& drawn, const QRect& client);
+
+private:
+  // Holds every pixel the client's lines have set, once known_.
+  QRect inked_;
+  bool known_ = false;
+  // The drawing the pending change promised, and the region it asked for.
+  std::optional<DrawingTrace> promised_;
+  QRegion promisedRegion_;
+};
+
+}  // namespace orlix::qt
