@@ -1,6 +1,7 @@
 #include "platform/qt/dc/DrawingTrace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace orlix::qt {
@@ -16,17 +17,26 @@ constexpr int kPixelMargin = 2;
 void DrawingTrace::addLine(const QLineF& line) {
   const double left = std::min(line.x1(), line.x2()), right = std::max(line.x1(), line.x2());
   const double top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
-  if (lines_.empty()) {
+  if (count_ == 0) {
     left_ = left, top_ = top, right_ = right, bottom_ = bottom;
   } else {
     left_ = std::min(left_, left), top_ = std::min(top_, top);
     right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
   }
-  lines_.push_back(line);
+  ++count_;
+  for (double value : {line.x1(), line.y1(), line.x2(), line.y2()}) mix(value);
+}
+
+void DrawingTrace::mix(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  for (int shift = 0; shift < 64; shift += 8) {
+    fingerprint_ ^= (bits >> shift) & 0xFF;
+    fingerprint_ *= 1099511628211u;  // FNV-1a's prime
+  }
 }
 
 QRect DrawingTrace::bounds() const {
-  if (lines_.empty()) return QRect();
+  if (count_ == 0) return QRect();
   // The lines reach the painter clipped close to the device, so the corners
   // fit in an int.
   return QRect(

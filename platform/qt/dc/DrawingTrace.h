@@ -1,12 +1,13 @@
-// What a drawing put on its device, in device coordinates: the lines as the
-// painter received them. A view keeps one per drawing so that it repaints only
-// the pixels a change of its picture touches.
+// What a drawing put on its device, in device coordinates: where its lines
+// lie and a fingerprint of them as the painter received them. A view keeps one
+// per drawing so that it repaints only the pixels a change of its picture
+// touches.
 #pragma once
 
 #include <QLineF>
 #include <QRect>
 
-#include <vector>
+#include <cstdint>
 
 namespace orlix::qt {
 
@@ -18,10 +19,16 @@ public:
   // it is empty when nothing was drawn.
   QRect bounds() const;
 
-  bool operator==(const DrawingTrace& other) const { return lines_ == other.lines_; }
+  // The same lines in the same order (told apart by a 64-bit fingerprint).
+  bool operator==(const DrawingTrace& other) const {
+    return count_ == other.count_ && fingerprint_ == other.fingerprint_;
+  }
 
 private:
-  std::vector<QLineF> lines_;
+  void mix(double value);
+
+  int count_ = 0;
+  std::uint64_t fingerprint_ = 14695981039346656037u;  // FNV-1a's offset basis
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
 };
 

@@ -15,9 +15,9 @@ namespace orlix::qt {
 
 class RetainedPicture {
 public:
-  // The region to repaint so that the client shows `next` in place of what it
-  // shows now: the client area while nothing is known of what it shows.
-  QRegion changeTo(const DrawingTrace& next, const QRect& client);
+  // The rectangle to repaint so that the client shows `next` in place of what
+  // it shows now: the client area while nothing is known of what it shows.
+  QRect changeTo(const DrawingTrace& next, const QRect& client);
 
   // After a paint of `region` that drew `drawn`: what must still be repainted,
   // which is nothing unless the picture changed after changeTo without a word.
@@ -27,9 +27,9 @@ private:
   // Holds every pixel the client's lines have set, once known_.
   QRect inked_;
   bool known_ = false;
-  // The drawing the pending change promised, and the region it asked for.
+  // The drawing the pending change promised, and what it asked to repaint.
   std::optional<DrawingTrace> promised_;
-  QRegion promisedRegion_;
+  QRect promisedRect_;
 };
 
 }  // namespace orlix::qt
