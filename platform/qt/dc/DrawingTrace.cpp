@@ -28,11 +28,10 @@ void DrawingTrace::addLine(const QLineF& line) {
 }
 
 void DrawingTrace::mix(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  for (int shift = 0; shift < 64; shift += 8) {
-    fingerprint_ ^= (bits >> shift) & 0xFF;
-    fingerprint_ *= 1099511628211u;  // FNV-1a's prime
-  }
+  // A word at a time: multiplied by FNV's prime, with a shift that carries
+  // the high bits down for the next word to stir.
+  fingerprint_ = (fingerprint_ ^ std::bit_cast<std::uint64_t>(value)) * 1099511628211u;
+  fingerprint_ ^= fingerprint_ >> 29;
 }
 
 QRect DrawingTrace::bounds() const {
