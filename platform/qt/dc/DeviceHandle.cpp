@@ -65,6 +65,11 @@ DeviceHandle::DeviceHandle(QPainter* painter, const QRectF& deviceRect, QSizeF d
   }
 }
 
+DeviceHandle::~DeviceHandle() {
+  if (m_painter != nullptr && !m_heldLines.empty())
+    m_painter->drawLines(m_heldLines.data(), static_cast<int>(m_heldLines.size()));
+}
+
 int DeviceHandle::SetMapMode(int mode) {
   if (!IsKnownMode(mode)) return 0;
   const int previous = m_mapMode;
@@ -171,7 +176,10 @@ bool DeviceHandle::LineTo(int x, int y) {
                         m_deviceRect.right() + kClipMargin, m_deviceRect.bottom() + kClipMargin};
   if (const auto visible = ClipSegment({from.x(), from.y(), to.x(), to.y()}, bounds)) {
     const QLineF line(visible->x1, visible->y1, visible->x2, visible->y2);
-    if (m_painter) m_painter->drawLine(line);
+    if (m_painter && m_holdLines)
+      m_heldLines.push_back(line);
+    else if (m_painter)
+      m_painter->drawLine(line);
     if (m_trace) m_trace->addLine(line);
   }
   return true;

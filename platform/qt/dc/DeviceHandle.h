@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+
+#include <vector>
 
 #include "platform/core/StandardIds.h"
 #include "platform/core/Types.h"
@@ -26,6 +29,9 @@ public:
   DeviceHandle(QPainter* painter, const QRectF& deviceRect, QSizeF dpi = QSizeF(96.0, 96.0),
                const QColor& penColor = Qt::black);
 
+  // Draws the lines still held (see holdLines).
+  ~DeviceHandle();
+
   DeviceHandle(const DeviceHandle&) = delete;
   DeviceHandle& operator=(const DeviceHandle&) = delete;
 
@@ -33,6 +39,14 @@ public:
   // Lines drawn from now on are also recorded in trace (none: not recorded).
   // A handle without a painter draws nothing but still records.
   void setTrace(DrawingTrace* trace) { m_trace = trace; }
+  // Lines are held and given to the painter in one call when the handle
+  // ends, which costs the painter far less than a call a line. Only for a
+  // drawing that nothing else paints into while the handle lives (a page
+  // break, for one, must not come between).
+  void holdLines() {
+    m_holdLines = true;
+    m_heldLines.reserve(32);
+  }
   const QRectF& deviceRect() const { return m_deviceRect; }
 
   // Each setter returns the previous value; SetMapMode returns 0 for an
@@ -78,6 +92,8 @@ private:
 
   QPainter* m_painter;
   DrawingTrace* m_trace = nullptr;
+  bool m_holdLines = false;
+  std::vector<QLineF> m_heldLines;
   QRectF m_deviceRect;
   QSizeF m_dpi;
   int m_mapMode = MM_TEXT;

@@ -154,6 +154,7 @@ void CView::OnPaintWidget(QPainter* pPainter, orlix::qt::DrawingTrace* pTrace) {
   QRect contents = m_hWnd->contentsRect();
   CDC dc(pPainter, QRectF(contents), QSizeF(96.0, 96.0), Qt::black);
   dc.m_hDC->setTrace(pTrace);
+  dc.m_hDC->holdLines();
   OnPrepareDC(&dc, nullptr);
   OnDraw(&dc);
 }

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
+#include "platform/qt/dc/DrawingTrace.h"
 #include "platform/qt/dc/LineClipper.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
@@ -199,6 +201,32 @@ TEST_F(CDCTest, AContextWithoutHandlesDoesNothing) {
   EXPECT_EQ(dc.SetWindowExt(10, 10), CSize());
   EXPECT_FALSE(dc.LineTo(5, 5));
   EXPECT_FALSE(dc.IsPrinting());
+}
+
+// Held lines reach the painter in one call when the context ends; they set
+// the same pixels as lines drawn one at a time, and the trace sees them all.
+TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
+  // A polyline through shared ends, steep and shallow slopes, a point, and
+  // lines running off every edge of a 97 x 61 device.
+  const CPoint points[] = {{0, 0},    {20, 0},    {20, 20},    {10, 30},  {0, 20},  {0, 0},   {-200, 7},
+                           {150, -3}, {37, 90},   {-5, -80},   {3, 1},    {3, 1},   {60, 1},  {61, 29},
+                           {-48, 30}, {2000, 31}, {-60, -400}, {70, 500}, {13, 13}, {96, 60}, {48, 30}};
+  const auto draw = [&](bool bHold) {
+    Open(97, 61);
+    MapLikeTheScene(97, 61);
+    orlix::qt::DrawingTrace trace;
+    m_dc->m_hDC->setTrace(&trace);
+    if (bHold) m_dc->m_hDC->holdLines();
+    m_dc->MoveTo(points[0].x, points[0].y);
+    for (const CPoint& p : points) m_dc->LineTo(p.x, p.y);
+    return std::pair(Finish().copy(), trace);
+  };
+  const auto [oneByOne, oneByOneTrace] = draw(false);
+  const auto [held, heldTrace] = draw(true);
+  EXPECT_GT(CountBlack(oneByOne), 100);
+  EXPECT_EQ(held, oneByOne);
+  EXPECT_TRUE(heldTrace == oneByOneTrace);
+  EXPECT_TRUE(heldTrace.bounds().contains(QRect(0, 0, 97, 61)));
 }
 
 TEST(LineClipperTest, ClipsToTheRectangleAndRejectsMisses) {
