@@ -45,22 +45,26 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* e) override {
+    const QRect client = contentsRect();
+    const bool bClientOnly = client.contains(e->rect());
     // The client edge, unless only the client area is to be painted.
-    if (!contentsRect().contains(e->rect())) DrawEdge(e);
+    if (!bClientOnly) DrawEdge(e);
     CWnd* pWnd = CWnd::FromHandle(this);
     if (pWnd == nullptr) return;
     QPainter painter(this);
-    // The client area is erased in the window colour before each paint (Qt
-    // clips the painter to the region being painted).
-    painter.fillRect(contentsRect(), palette().color(QPalette::Base));
-    painter.setClipRect(contentsRect());
+    // The client area is erased in the window colour before each paint; Qt
+    // clips the painter to the region being painted, so the part of the
+    // client in its bounds is all there is to fill. The clip rectangle also
+    // spares the painter the lines outside it.
+    painter.fillRect(client & e->rect(), palette().color(QPalette::Base));
+    painter.setClipRect(client);
     orlix::qt::DrawingTrace drawn;
     static_cast<CView*>(pWnd)->OnPaintWidget(&painter, &drawn);
     // A grab or render paints elsewhere; only the backing store is what the
     // client shows.
     QBackingStore* store = backingStore();
     if (store == nullptr || painter.paintEngine()->paintDevice() != store->paintDevice()) return;
-    const QRegion rest = picture_.painted(e->region(), drawn, contentsRect());
+    const QRegion rest = picture_.painted(e->region(), drawn, client);
     if (!rest.isEmpty()) update(rest);
     // The words for the picture are worked out when they are read.
     if (QAccessible::isActive()) {
