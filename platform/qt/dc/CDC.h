@@ -4,8 +4,7 @@
 // one handle for both; a print-preview context holds separate ones.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include <QColor>
 #include <QRectF>
@@ -63,7 +62,7 @@ public:
   BOOL m_bPrinting = FALSE;
 
 protected:
-  // A handle that lives as long as this context.
+  // The handle that lives as long as this context; a context owns one at most.
   HDC CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor);
 
 private:
@@ -76,5 +75,5 @@ private:
     if (m_hAttribDC) call(m_hAttribDC);
   }
 
-  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_ownedHandles;
+  std::optional<orlix::qt::DeviceHandle> m_ownedHandle;
 };
