@@ -1,7 +1,9 @@
 #include "platform/core/CCmdTarget.h"
 
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/CCmdUI.h"
 
@@ -39,38 +41,73 @@ struct LookupKey {
 };
 
 struct LookupKeyHash {
+  // A multiplication carries every bit of the key to the high bits, which
+  // pick the slot of the latest answers.
   size_t operator()(const LookupKey& key) const {
-    // The command number varies most; spread it over the high bits as well.
-    const uint64_t nMixed = (uint64_t{key.nMessage} << 40 ^ uint64_t{key.nCode} << 32 ^ key.nID) * 0x9E3779B97F4A7C15u;
-    return static_cast<size_t>(reinterpret_cast<uintptr_t>(key.pMap) ^ nMixed ^ nMixed >> 32);
+    const uint64_t nKey = uint64_t{reinterpret_cast<uintptr_t>(key.pMap)} ^ uint64_t { key.nID } << 32 ^
+                          uint64_t { key.nMessage } << 20 ^ key.nCode;
+    return static_cast<size_t>(nKey * 0x9E3779B97F4A7C15u);
   }
 };
-}  // namespace
+
+// The kept answers, in two levels: a small table of the latest answers,
+// one slot for each hash value, which a lookup reads without searching a
+// chain; and behind it every answer made so far.
+class LookupCache {
+public:
+  FoundEntry Find(const LookupKey& key) {
+    Slot& slot = m_recent[LookupKeyHash{}(key) >> (std::numeric_limits<size_t>::digits - kRecentBits)];
+    if (slot.key == key) [[likely]]
+      return slot.found;
+    return Refill(slot, key);
+  }
+
+private:
+  // An unused slot holds the question for no map, whose answer is nothing.
+  struct Slot {
+    LookupKey key{};
+    FoundEntry found{};
+  };
+  static constexpr int kRecentBits = 10;  // an update pass asks a few hundred questions
+
+  // Apart from Find, so that Find stays small enough to be inlined.
+  [[gnu::noinline]] FoundEntry Refill(Slot& slot, const LookupKey& key) {
+    auto [it, bNew] = m_kept.try_emplace(key);
+    if (bNew) it->second = SearchMessageMaps(key.pMap, key.nMessage, key.nCode, key.nID);
+    slot = Slot{key, it->second};
+    return slot.found;
+  }
+
+  std::vector<Slot> m_recent = std::vector<Slot>(size_t{1} << kRecentBits);
+  std::unordered_map<LookupKey, FoundEntry, LookupKeyHash> m_kept;
+};
 
 // The maps are constant tables, so a search's answer never changes: each is
 // made once and kept. The update pass asks the same questions after every
 // key, most of them along the whole route without an answer.
+inline FoundEntry FindEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) {
+  thread_local LookupCache cache;
+  return cache.Find(LookupKey{pMap, nMessage, nCode, nID});
+}
+}  // namespace
+
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
                                             const AFX_MSGMAP** ppFoundIn) {
-  thread_local std::unordered_map<LookupKey, FoundEntry, LookupKeyHash> found;
-  auto [it, bNew] = found.try_emplace(LookupKey{pMap, nMessage, nCode, nID});
-  if (bNew) it->second = SearchMessageMaps(pMap, nMessage, nCode, nID);
-  if (ppFoundIn) *ppFoundIn = it->second.pFoundIn;
-  return it->second.pEntry;
+  const FoundEntry found = FindEntry(pMap, nMessage, nCode, nID);
+  if (ppFoundIn) *ppFoundIn = found.pFoundIn;
+  return found.pEntry;
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  const AFX_MSGMAP* pFoundIn = nullptr;
-  const AFX_MSGMAP_ENTRY* pEntry =
-      AfxFindMessageEntry(GetMessageMap(), WM_COMMAND, static_cast<UINT>(nCode), nID, &pFoundIn);
-  if (pEntry == nullptr) return FALSE;
+  const FoundEntry found = FindEntry(GetMessageMap(), WM_COMMAND, static_cast<UINT>(nCode), nID);
+  if (found.pEntry == nullptr) return FALSE;
   if (pHandlerInfo != nullptr) {
     pHandlerInfo->pTarget = this;
-    pHandlerInfo->pEntry = pEntry;
-    pHandlerInfo->pMap = pFoundIn;
+    pHandlerInfo->pEntry = found.pEntry;
+    pHandlerInfo->pMap = found.pFoundIn;
     return TRUE;
   }
-  return CallCommandEntry(pEntry, nID, nCode, pExtra);
+  return CallCommandEntry(found.pEntry, nID, nCode, pExtra);
 }
 
 namespace {

@@ -127,6 +127,15 @@ protected:                                      \
    {.pfn_vwww = static_cast<void (CCmdTarget::*)(UINT, UINT, UINT)>( \
         static_cast<void (ThisClass::*)(UINT, UINT, UINT)>(&ThisClass::OnKeyDown))}},
 
+#define ON_WM_KEYUP()                                                \
+  {WM_KEYUP,                                                         \
+   0,                                                                \
+   0,                                                                \
+   0,                                                                \
+   AfxSig_vwww,                                                      \
+   {.pfn_vwww = static_cast<void (CCmdTarget::*)(UINT, UINT, UINT)>( \
+        static_cast<void (ThisClass::*)(UINT, UINT, UINT)>(&ThisClass::OnKeyUp))}},
+
 #define ON_WM_SYSKEYDOWN()                                           \
   {WM_SYSKEYDOWN,                                                    \
    0,                                                                \

@@ -116,7 +116,11 @@ CString CStatusBar::GetPaneDisplayText(int nIndex) const {
 
 void CStatusBar::SetPaneEnabled(int nIndex, BOOL bEnabled) {
   if (nIndex < 0 || nIndex >= GetCount()) return;
-  m_panes[static_cast<size_t>(nIndex)].bDisabled = !bEnabled;
+  Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+  // The update pass enables each pane again and again; its label already
+  // shows what the unchanged state says.
+  if (pane.bDisabled == !bEnabled) return;
+  pane.bDisabled = !bEnabled;
   RefreshPane(nIndex);
 }
 

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/CCmdUI.h"
@@ -474,11 +475,11 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
   CToolButtonCmdUI state;
   state.m_pOther = this;
   state.m_nIndexMax = static_cast<UINT>(GetCount());
-  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-    QAction* pAction = GetButtonAction(static_cast<int>(state.m_nIndex));
-    if (pAction == nullptr) continue;
-    state.m_pAction = pAction;
+  // An update handler may set the buttons anew: the bounds are read again.
+  for (state.m_nIndex = 0; state.m_nIndex < std::min(m_items.size(), m_actions.size()); ++state.m_nIndex) {
     state.m_nID = m_items[state.m_nIndex];
+    state.m_pAction = m_actions[state.m_nIndex];
+    if (state.m_nID == ID_SEPARATOR || state.m_pAction == nullptr) continue;
     state.DoUpdate(pTarget, bDisableIfNoHndler);
   }
 }

@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/StandardIds.h"
@@ -18,6 +22,7 @@
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/FrameMode.h"
+#include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuCommands.h"
 
 namespace orlix::qt {
@@ -30,9 +35,60 @@ std::vector<CFrameWnd*>& Frames() {
 
 bool IsFrame(CFrameWnd* pFrame) { return std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end(); }
 
+// Events that may have changed what an update pass shows: every event this
+// filter sees but the passes' own and the quiet key releases below.
+std::uint64_t g_nStirs = 0;
+
+// For each frame whose pass has run: the stirs counted when it began.
+std::vector<std::pair<CFrameWnd*, std::uint64_t>>& PassMarks() {
+  static std::vector<std::pair<CFrameWnd*, std::uint64_t>> marks;
+  return marks;
+}
+
+bool IsQuietSinceLastPass(const CFrameWnd* pFrame) {
+  const auto& marks = PassMarks();
+  const auto it = std::find_if(marks.begin(), marks.end(), [pFrame](const auto& mark) { return mark.first == pFrame; });
+  return it != marks.end() && it->second == g_nStirs;
+}
+
+// Whether delivering a key release to pWatched runs none of the program's
+// code. Qt's window hands the key on to a widget. A window object's widget
+// is a QWidget, QFrame or QMainWindow without a class of its own: the
+// release becomes WM_KEYUP or WM_SYSKEYUP, which no class gives its own
+// OnWndMsg for, so the message map decides, and with no entry there its
+// default processing is QWidget's, which only ignores the key. The
+// program's other filters act on presses only.
+bool IsQuietRelease(QObject* pWatched) {
+  if (!pWatched->isWidgetType()) return pWatched->inherits("QWidgetWindow");
+  auto* pWidget = static_cast<QWidget*>(pWatched);
+  const QMetaObject* pClass = pWidget->metaObject();
+  if (pClass != &QWidget::staticMetaObject && pClass != &QFrame::staticMetaObject &&
+      pClass != &QMainWindow::staticMetaObject)
+    return false;
+  const CWnd* pWnd = CWnd::FromHandle(pWidget);
+  return pWnd != nullptr && AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_KEYUP, 0, 0) == nullptr &&
+         AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_SYSKEYUP, 0, 0) == nullptr;
+}
+
 class FrameInputFilter : public QObject {
 public:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pEvent->type() == IdleUpdateEventType()) {
+      MarkPass(pWatched);
+      return false;
+    }
+    // A frame's pass shows what the program's state makes of its commands.
+    // That state changes only in the program's code, which runs in answer to
+    // events, all of which pass here, or to window-system reports outside
+    // them, of which only the lock keys' touch a command, and those schedule
+    // their own passes. So after a pass that began with no stir since, a
+    // quiet release would show just what that pass showed: it is passed over.
+    if (pEvent->type() == QEvent::KeyRelease && IsQuietRelease(pWatched)) {
+      for (CFrameWnd* pFrame : Frames())
+        if (!IsQuietSinceLastPass(pFrame)) pFrame->ScheduleIdleUpdate();
+      return false;
+    }
+    ++g_nStirs;
     switch (pEvent->type()) {
       case QEvent::KeyPress: ScheduleUpdates(); return TranslateKey(pWatched, static_cast<QKeyEvent*>(pEvent));
       case QEvent::Hide:
@@ -51,6 +107,20 @@ public:
   }
 
 private:
+  // A frame's pass begins, counting the stirs up to now as shown.
+  static void MarkPass(QObject* pWatched) {
+    for (CFrameWnd* pFrame : Frames()) {
+      if (pFrame->m_hWnd != pWatched) continue;
+      auto& marks = PassMarks();
+      const auto it =
+          std::find_if(marks.begin(), marks.end(), [pFrame](const auto& mark) { return mark.first == pFrame; });
+      if (it != marks.end())
+        it->second = g_nStirs;
+      else
+        marks.emplace_back(pFrame, g_nStirs);
+    }
+  }
+
   static void ScheduleUpdates() {
     for (CFrameWnd* pFrame : Frames()) pFrame->ScheduleIdleUpdate();
   }
@@ -140,6 +210,9 @@ void RegisterFrame(CFrameWnd* pFrame) {
 
 void UnregisterFrame(CFrameWnd* pFrame) {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), pFrame), Frames().end());
+  auto& marks = PassMarks();
+  marks.erase(std::remove_if(marks.begin(), marks.end(), [pFrame](const auto& mark) { return mark.first == pFrame; }),
+              marks.end());
 }
 
 }  // namespace orlix::qt

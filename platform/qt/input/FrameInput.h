@@ -1,5 +1,6 @@
 // Input that the frames see before any window does: accelerator keys, and
-// the idle update of the bars after each user action. Internal to platform/qt.
+// the idle update of the bars after each user action that can have changed
+// a command's state. Internal to platform/qt.
 #pragma once
 
 class CFrameWnd;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,5 +111,52 @@ TEST(MessageMap, RepeatedLookupsKeepEachMapsOwnAnswer) {
         EXPECT_EQ(pEntry->nCode, c.nCode);
       }
     }
+  }
+}
+
+// Far more questions than the latest answers have room for, asked twice in
+// opposite orders: each answer is still the one its own map gives, whichever
+// question last held its place.
+TEST(MessageMap, AnswersStayTrueWhenQuestionsCrowdEachOtherOut) {
+  const CBaseTarget base;
+  const CDerivedTarget derived;
+  const AFX_MSGMAP* pBase = base.GetMessageMapForLookup();
+  const AFX_MSGMAP* pDerived = derived.GetMessageMapForLookup();
+  // The map holding the entry a fresh search finds, or null.
+  auto expected = [&](const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) -> const AFX_MSGMAP* {
+    if (nMessage != WM_COMMAND) return nullptr;
+    if (nCode == CN_UPDATE_COMMAND_UI) return nID == 101 ? pBase : nullptr;
+    if (nID == 100) return pMap;
+    if (nID == 101) return pBase;
+    return pMap == pDerived && nID >= 200 && nID <= 203 ? pDerived : nullptr;
+  };
+  struct Question {
+    const AFX_MSGMAP* pMap;
+    UINT nMessage;
+    UINT nCode;
+    UINT nID;
+  };
+  std::vector<Question> questions;
+  for (UINT nID = 0; nID < 1500; ++nID) {
+    for (const AFX_MSGMAP* pMap : {pBase, pDerived}) {
+      for (UINT nCode : {UINT{CN_COMMAND}, UINT{CN_UPDATE_COMMAND_UI}})
+        questions.push_back({pMap, WM_COMMAND, nCode, nID});
+      questions.push_back({pMap, WM_KEYDOWN, CN_COMMAND, nID});
+    }
+  }
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    int nWrong = 0;
+    for (const Question& q : questions) {
+      const AFX_MSGMAP* pFoundIn = nullptr;
+      const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(q.pMap, q.nMessage, q.nCode, q.nID, &pFoundIn);
+      const AFX_MSGMAP* pWant = expected(q.pMap, q.nMessage, q.nCode, q.nID);
+      const bool bRight =
+          pFoundIn == pWant && (pEntry == nullptr) == (pWant == nullptr) &&
+          (pEntry == nullptr || (pEntry->nCode == q.nCode && q.nID >= pEntry->nID && q.nID <= pEntry->nLastID));
+      if (!bRight && ++nWrong <= 5)
+        ADD_FAILURE() << "round " << nRound << ": message " << q.nMessage << ", code " << q.nCode << ", id " << q.nID;
+    }
+    EXPECT_EQ(nWrong, 0) << "round " << nRound;
+    std::reverse(questions.begin(), questions.end());
   }
 }
