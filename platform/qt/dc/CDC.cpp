@@ -11,8 +11,8 @@ CDC::CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor&
 CDC::~CDC() = default;
 
 HDC CDC::CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
-  m_ownedHandle.emplace(pPainter, deviceRect, dpi, penColor);
-  return &*m_ownedHandle;
+  m_ownedHandles.push_back(std::make_unique<orlix::qt::DeviceHandle>(pPainter, deviceRect, dpi, penColor));
+  return m_ownedHandles.back().get();
 }
 
 int CDC::SetMapMode(int nMapMode) {

@@ -4,7 +4,8 @@
 // one handle for both; a print-preview context holds separate ones.
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QRectF>
@@ -62,7 +63,7 @@ public:
   BOOL m_bPrinting = FALSE;
 
 protected:
-  // The handle that lives as long as this context; a context owns one at most.
+  // A handle that lives as long as this context.
   HDC CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor);
 
 private:
@@ -75,5 +76,5 @@ private:
     if (m_hAttribDC) call(m_hAttribDC);
   }
 
-  std::optional<orlix::qt::DeviceHandle> m_ownedHandle;
+  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_ownedHandles;
 };
