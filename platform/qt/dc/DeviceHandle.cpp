@@ -148,8 +148,9 @@ DeviceHandle::Scale DeviceHandle::scale() const {
   }
 }
 
-QPointF DeviceHandle::LogicalToDevice(double x, double y) const {
-  const Scale s = scale();
+QPointF DeviceHandle::LogicalToDevice(double x, double y) const { return LogicalToDevice(x, y, scale()); }
+
+QPointF DeviceHandle::LogicalToDevice(double x, double y, const Scale& s) const {
   return QPointF(m_deviceRect.left() + m_viewportOrg.x + (x - m_windowOrg.x) * s.x,
                  m_deviceRect.top() + m_viewportOrg.y + (y - m_windowOrg.y) * s.y);
 }
@@ -168,8 +169,9 @@ CPoint DeviceHandle::MoveTo(int x, int y) {
 }
 
 bool DeviceHandle::LineTo(int x, int y) {
-  const QPointF from = LogicalToDevice(m_position.x, m_position.y);
-  const QPointF to = LogicalToDevice(x, y);
+  const Scale s = scale();
+  const QPointF from = LogicalToDevice(m_position.x, m_position.y, s);
+  const QPointF to = LogicalToDevice(x, y, s);
   m_position = CPoint(x, y);
   if (!m_painter && !m_trace) return true;
   const ClipRect bounds{m_deviceRect.left() - kClipMargin, m_deviceRect.top() - kClipMargin,

@@ -89,6 +89,7 @@ public:
 
 private:
   void ResetExtentsForMode();
+  QPointF LogicalToDevice(double x, double y, const Scale& s) const;
 
   QPainter* m_painter;
   DrawingTrace* m_trace = nullptr;

@@ -22,9 +22,16 @@ bool ClipAgainst(double p, double q, double& t0, double& t1) {
   return true;
 }
 
+bool Contains(const ClipRect& rect, double x, double y) {
+  return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+}
+
 }  // namespace
 
 std::optional<Segment> ClipSegment(const Segment& s, const ClipRect& rect) {
+  // Most segments lie inside (a comparison with NaN is false, so non-finite
+  // ends go the long way).
+  if (Contains(rect, s.x1, s.y1) && Contains(rect, s.x2, s.y2)) return s;
   if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2)) {
     return std::nullopt;
   }
