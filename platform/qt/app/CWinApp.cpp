@@ -19,7 +19,6 @@
 #include "platform/qt/app/FileNameIconProvider.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintRequest.h"
-#include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/settings/QtProfileStore.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
@@ -420,7 +419,12 @@ void CWinApp::OnFileOpen() {
   OpenDocumentFile(newName);
 }
 
-void CWinApp::OnFilePrintSetup() { orlix::qt::FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr); }
+void CWinApp::OnFilePrintSetup() {
+  if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsInUse())
+    pCommands->FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
+  else
+    AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
+}
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)

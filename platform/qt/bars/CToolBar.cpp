@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
@@ -203,21 +204,27 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   CToolBarTemplate tpl;
   if (!AfxLoadToolBar(nIDResource, tpl)) return FALSE;
   SetSizes(CSize(tpl.m_wWidth + 7, tpl.m_wHeight + 7), CSize(tpl.m_wWidth, tpl.m_wHeight));
-  if (!LoadBitmap(nIDResource)) return FALSE;
+  // The buttons are built once, by SetButtons, with the bitmap's images.
+  if (!ReadBitmap(nIDResource)) return FALSE;
   return SetButtons(tpl.m_items.data(), static_cast<int>(tpl.m_items.size()));
 }
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource) {
+  if (!ReadBitmap(nIDResource)) return FALSE;
+  RebuildButtons();
+  return TRUE;
+}
+
+BOOL CToolBar::ReadBitmap(UINT nIDResource) {
   CBitmapImage bitmap;
   if (!AfxLoadBitmap(nIDResource, bitmap)) return FALSE;
   if (bitmap.m_nWidth <= 0 || bitmap.m_nHeight <= 0 ||
       bitmap.m_rgba.size() != static_cast<size_t>(bitmap.m_nWidth) * static_cast<size_t>(bitmap.m_nHeight) * 4)
     return FALSE;
-  m_bitmapRgba = bitmap.m_rgba;
+  m_bitmapRgba = std::move(bitmap.m_rgba);
   m_nBitmapWidth = bitmap.m_nWidth;
   m_nBitmapHeight = bitmap.m_nHeight;
   m_bHasBitmap = TRUE;
-  RebuildButtons();
   return TRUE;
 }
 

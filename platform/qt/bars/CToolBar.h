@@ -78,6 +78,8 @@ private:
   int m_nBitmapWidth = 0;
   int m_nBitmapHeight = 0;
   BOOL m_bHasBitmap = FALSE;
+  // Keeps the bitmap nIDResource, with no rebuild of the buttons.
+  BOOL ReadBitmap(UINT nIDResource);
   QAction* m_pCloseAction = nullptr;      // shown only while floating
   std::vector<QWidget*> m_buttonWidgets;  // one per item, null for separators
   QWidget* m_pGrid = nullptr;             // the floating grid, if any

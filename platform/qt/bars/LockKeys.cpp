@@ -3,19 +3,18 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "platform/core/ModuleEntry.h"
 #include "platform/qt/bars/WaylandLockKeys.h"
 #include "platform/qt/bars/X11LockKeys.h"
 
 namespace {
 
-// The compositor's word, where the program runs on Wayland.
-class WaylandLockKeySource : public LockKeySource {
-public:
-  std::optional<bool> IsOn(UINT nVirtKey) const override { return QueryWaylandLockKey(nVirtKey); }
-  void SetChangedHandler(std::function<void()> fnChanged) override {
-    SetWaylandLockKeyChangeHandler(std::move(fnChanged));
-  }
-};
+// The compositor's word, from the Wayland module; nothing where it is missing.
+std::unique_ptr<LockKeySource> MakeWaylandLockKeySource() {
+  const auto make = reinterpret_cast<decltype(&OrlixMakeWaylandLockKeySource)>(
+      AfxFindModuleEntry("wayland-lock-keys", "OrlixMakeWaylandLockKeySource"));
+  return std::unique_ptr<LockKeySource>(make != nullptr ? make() : nullptr);
+}
 
 struct CurrentSource {
   std::unique_ptr<LockKeySource> pSource;
@@ -35,7 +34,7 @@ LockKeySource* Source() {
   if (qGuiApp != current.pApp) {
     current.pSource = orlix::qt::MakeX11LockKeySource();
     if (current.pSource == nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-      current.pSource = std::make_unique<WaylandLockKeySource>();
+      current.pSource = MakeWaylandLockKeySource();
     current.pApp = qGuiApp;
     if (qGuiApp != nullptr)
       QObject::connect(qGuiApp, &QObject::destroyed, [] {

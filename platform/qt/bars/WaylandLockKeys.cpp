@@ -2,28 +2,23 @@
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
-
-#include <array>
-#include <functional>
-
-#include "platform/core/StandardIds.h"
-#include "platform/qt/bars/XkbLockState.h"
-
-#ifdef ORLIX_HAVE_WAYLAND
 #include <qpa/qplatformnativeinterface.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#endif
+#include <functional>
+
+#include "platform/core/StandardIds.h"
+#include "platform/qt/bars/XkbLockState.h"
 
 namespace {
 
 std::function<void()> g_onChange;
 
-#ifdef ORLIX_HAVE_WAYLAND
 // A keyboard of our own on Qt's connection to the compositor. The
 // compositor sends the keyboard's map, its modifiers and its keys to every
 // keyboard of the client that has the focus, so this one hears what Qt's
@@ -152,17 +147,19 @@ WaylandKeyboard* Keyboard() {
   }
   return pKeyboard;
 }
-#endif
+
+// The compositor's word, where the program runs on Wayland.
+class WaylandLockKeySource : public LockKeySource {
+public:
+  std::optional<bool> IsOn(UINT nVirtKey) const override {
+    if (qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      return std::nullopt;
+    WaylandKeyboard* pKeyboard = Keyboard();
+    return pKeyboard != nullptr ? pKeyboard->IsOn(nVirtKey) : std::nullopt;
+  }
+  void SetChangedHandler(std::function<void()> fnChanged) override { g_onChange = std::move(fnChanged); }
+};
 
 }  // namespace
 
-std::optional<bool> QueryWaylandLockKey(UINT nVirtKey) {
-#ifdef ORLIX_HAVE_WAYLAND
-  if (qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return std::nullopt;
-  if (WaylandKeyboard* pKeyboard = Keyboard()) return pKeyboard->IsOn(nVirtKey);
-#endif
-  (void)nVirtKey;
-  return std::nullopt;
-}
-
-void SetWaylandLockKeyChangeHandler(std::function<void()> onChange) { g_onChange = std::move(onChange); }
+LockKeySource* OrlixMakeWaylandLockKeySource() { return new WaylandLockKeySource; }

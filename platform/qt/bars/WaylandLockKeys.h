@@ -1,18 +1,16 @@
-// The lock keys' state on a Wayland display, for the status bar's panes.
+// The lock keys' state on a Wayland display, for the status bar's panes. It
+// is a module of its own (wayland-lock-keys.so), loaded only where the
+// program runs on Wayland, so that other runs never load the Wayland client
+// library.
 #pragma once
 
-#include <functional>
-#include <optional>
+#include "platform/qt/bars/LockKeys.h"
 
-#include "platform/core/Types.h"
-
-// Whether VK_CAPITAL, VK_NUMLOCK or VK_SCROLL is on, as the compositor last
-// told the program's keyboard; nothing for another key, or where the
-// program does not run on Wayland. No X call.
-std::optional<bool> QueryWaylandLockKey(UINT nVirtKey);
-
-// Called on the user-interface thread when the state changes with no key or
-// click of the program's to start the panes' update: the compositor sends a
-// key's modifiers after the key, and sends the state anew on the focus's
-// return. One handler; an empty one removes it.
-void SetWaylandLockKeyChangeHandler(std::function<void()> onChange);
+// The module's entry: a source that tells whether VK_CAPITAL, VK_NUMLOCK or
+// VK_SCROLL is on, as the compositor last told the program's keyboard, and
+// nothing for another key or where the program does not run on Wayland. No
+// X call. Its changed handler runs on the user-interface thread when the
+// state changes with no key or click of the program's: the compositor sends
+// a key's modifiers after the key, and sends the state anew on the focus's
+// return. The caller owns the source.
+extern "C" [[gnu::visibility("default")]] LockKeySource* OrlixMakeWaylandLockKeySource();

@@ -22,8 +22,6 @@ QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? view.
 
 void Tell(const QString& message) { AfxMessageBox(ToCString(message), MB_OK | MB_ICONEXCLAMATION); }
 
-}  // namespace
-
 BOOL PreparePrinting(CView& view, CPrintInfo& info) {
   PrinterSetting& setting = PrinterSetting::Shared();
   if (info.m_bPreview) return TRUE;
@@ -77,17 +75,19 @@ void FilePrintPreview(CView& view) {
 
 void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
 
+class LinkedPrintCommands : public PrintCommands {
+public:
+  BOOL PreparePrinting(CView& view, CPrintInfo& info) override { return orlix::qt::PreparePrinting(view, info); }
+  PrintOutcome FilePrint(CView& view, BOOL bDirect) override { return orlix::qt::FilePrint(view, bDirect); }
+  void FilePrintPreview(CView& view) override { orlix::qt::FilePrintPreview(view); }
+  void FilePrintSetup(QWidget* pParent) override { orlix::qt::FilePrintSetup(pParent); }
+};
+
+}  // namespace
+
 }  // namespace orlix::qt
 
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  return pInfo != nullptr && orlix::qt::PreparePrinting(*this, *pInfo);
+orlix::qt::PrintCommands* OrlixPrintCommands() {
+  static orlix::qt::LinkedPrintCommands commands;
+  return &commands;
 }
-
-void CView::OnFilePrint() {
-  // One handler for both: Print Direct goes without the print dialog. The
-  // command's sender learns the outcome through its request, if it made one.
-  const orlix::qt::PrintOutcome outcome = orlix::qt::FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT);
-  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
-}
-
-void CView::OnFilePrintPreview() { orlix::qt::FilePrintPreview(*this); }

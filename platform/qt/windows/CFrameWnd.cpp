@@ -178,6 +178,9 @@ void CFrameWnd::InitialUpdateFrame(CDocument* /*pDoc*/, BOOL bMakeVisible) {
   // The command-line print switches keep the window hidden.
   const CWinApp* pApp = AfxGetApp();
   if (bMakeVisible && (pApp == nullptr || pApp->m_nCmdShow != SW_HIDE)) {
+    // The bars show their commands' states in the first frame: changed after
+    // the window is shown, they would be painted a second time.
+    OnIdleUpdateCmdUI();
     ShowWindow(SW_SHOW);
     if (m_pViewActive != nullptr) m_pViewActive->SetFocus();
   }

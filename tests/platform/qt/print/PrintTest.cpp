@@ -116,7 +116,7 @@ TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheChoiceOfAnAcceptedDialog) {
   });
   const std::pair<const char*, std::function<void()>> dialogs[] = {
       {"Print", [this] { Command(ID_FILE_PRINT); }},
-      {"Print Setup", [this] { orlix::qt::FilePrintSetup(m_pFrame->m_hWnd); }},
+      {"Print Setup", [this] { orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd); }},
   };
   for (const auto& [name, choose] : dialogs) {
     SCOPED_TRACE(name);
@@ -182,7 +182,7 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
     }
     pModal->close();
   });
-  orlix::qt::FilePrintSetup(m_pFrame->m_hWnd);
+  orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd);
   EXPECT_TRUE(bPropertiesOffered);
 
   PrinterSetting::Shared().SetSetupDialogRunner([this](QPrinter& printer, QWidget*) {
@@ -191,7 +191,7 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
     printer.setPageOrientation(QPageLayout::Landscape);
     return true;
   });
-  orlix::qt::FilePrintSetup(m_pFrame->m_hWnd);
+  orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd);
   Command(ID_FILE_PRINT_DIRECT);
   EXPECT_EQ(m_nDialogs, 0);
   const std::vector<QImage> pages = Rasterize(m_pdf);

@@ -1,0 +1,36 @@
+// The view's printing commands, handed to the print commands in use.
+#include "platform/core/MessageBox.h"
+#include "platform/core/StandardIds.h"
+#include "platform/qt/print/PrintCommands.h"
+#include "platform/qt/print/PrintRequest.h"
+#include "platform/qt/windows/CView.h"
+
+namespace {
+
+// The print commands, or a message for the user where they are missing.
+orlix::qt::PrintCommands* Commands() {
+  orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsInUse();
+  if (pCommands == nullptr) AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
+  return pCommands;
+}
+
+}  // namespace
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  orlix::qt::PrintCommands* pCommands = pInfo != nullptr ? Commands() : nullptr;
+  return pCommands != nullptr && pCommands->PreparePrinting(*this, *pInfo);
+}
+
+void CView::OnFilePrint() {
+  // One handler for both: Print Direct goes without the print dialog. The
+  // command's sender learns the outcome through its request, if it made one.
+  orlix::qt::PrintCommands* pCommands = Commands();
+  const orlix::qt::PrintOutcome outcome =
+      pCommands != nullptr ? pCommands->FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT)
+                           : orlix::qt::PrintOutcome::Failed;
+  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
+}
+
+void CView::OnFilePrintPreview() {
+  if (orlix::qt::PrintCommands* pCommands = Commands()) pCommands->FilePrintPreview(*this);
+}
