@@ -11,8 +11,9 @@ CDC::CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor&
 CDC::~CDC() = default;
 
 HDC CDC::CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
-  m_ownedHandles.push_back(std::make_unique<orlix::qt::DeviceHandle>(pPainter, deviceRect, dpi, penColor));
-  return m_ownedHandles.back().get();
+  if (!m_firstOwnedHandle) return &m_firstOwnedHandle.emplace(pPainter, deviceRect, dpi, penColor);
+  m_moreOwnedHandles.push_back(std::make_unique<orlix::qt::DeviceHandle>(pPainter, deviceRect, dpi, penColor));
+  return m_moreOwnedHandles.back().get();
 }
 
 int CDC::SetMapMode(int nMapMode) {

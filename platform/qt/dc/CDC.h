@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -76,5 +77,7 @@ private:
     if (m_hAttribDC) call(m_hAttribDC);
   }
 
-  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_ownedHandles;
+  // The first owned handle lives in place: most contexts own just one.
+  std::optional<orlix::qt::DeviceHandle> m_firstOwnedHandle;
+  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_moreOwnedHandles;
 };

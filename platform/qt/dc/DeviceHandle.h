@@ -45,7 +45,7 @@ public:
   // break, for one, must not come between).
   void holdLines() {
     m_holdLines = true;
-    m_heldLines.reserve(32);
+    if (m_painter) m_heldLines.reserve(32);
   }
   const QRectF& deviceRect() const { return m_deviceRect; }
 
