@@ -2,16 +2,32 @@
 
 #include <QGuiApplication>
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/StandardIds.h"
 
 #if defined(ORLIX_HAVE_X11) && QT_CONFIG(xcb)
 #include <QAbstractNativeEventFilter>
+#include <QKeyEvent>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+
+namespace {
+
+// Scroll Lock's press (true) or release (false) in a Qt key event, not one
+// of a held key's repeats; nothing for other events. Here because Xlib's
+// macros take Qt's event names.
+std::optional<bool> ScrollLockPress(const QEvent* pEvent) {
+  if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::KeyRelease) return std::nullopt;
+  const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
+  if (pKey->key() != Qt::Key_ScrollLock || pKey->isAutoRepeat()) return std::nullopt;
+  return pEvent->type() == QEvent::KeyPress;
+}
+
+}  // namespace
+
 // Xlib's macros clash with Qt's names; keep them after every Qt header.
 #include <X11/XKBlib.h>
-#include <X11/keysym.h>
 #define ORLIX_LOCK_KEYS_FROM_X11 1
 #endif
 
@@ -42,7 +58,7 @@ struct Indicator {
   bool bDriven = false;  // some modifier, group or control lights it
 };
 
-class X11LockKeys final : public LockKeySource, public QAbstractNativeEventFilter {
+class X11LockKeys final : public QObject, public LockKeySource, public QAbstractNativeEventFilter {
 public:
   X11LockKeys(Display* display, int nXkbEvent) : m_display(display), m_nXkbEvent(nXkbEvent) {
     // Only indicator changes are selected here; Qt's own keyboard events
@@ -51,6 +67,7 @@ public:
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorMapNotify, XkbAllIndicatorsMask, XkbAllIndicatorsMask);
     ReadIndicators();
     qGuiApp->installNativeEventFilter(this);
+    qGuiApp->installEventFilter(this);
   }
 
   std::optional<bool> IsOn(UINT nVirtKey) const override {
@@ -73,20 +90,21 @@ public:
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const int type = event->response_type & 0x7F;
-    if (type == m_nXkbEvent) {
-      OnXkbEvent(static_cast<const XkbEventWire*>(message));
-    } else if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
-      const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-      if (m_nScrollLockKey != 0 && key->detail == m_nScrollLockKey) OnScrollLockKey(type == XCB_KEY_PRESS);
-    }
+    if (type == m_nXkbEvent) OnXkbEvent(static_cast<const XkbEventWire*>(message));
+    return false;
+  }
+
+  // Scroll Lock pressed in this program's windows, as Qt names the key:
+  // finding the key's code would fetch the whole keyboard map from the
+  // server. A key event is seen again by each window it is offered to.
+  bool eventFilter(QObject*, QEvent* pEvent) override {
+    if (const std::optional<bool> press = ScrollLockPress(pEvent)) OnScrollLockKey(*press);
     return false;
   }
 
 private:
-  // The one query: each lock key's indicator, its bit and its state, and
-  // the Scroll Lock key's code.
+  // The one query: each lock key's indicator, its bit and its state.
   void ReadIndicators() {
-    m_nScrollLockKey = XKeysymToKeycode(m_display, XK_Scroll_Lock);
     char caps[] = "Caps Lock", num[] = "Num Lock", scroll[] = "Scroll Lock";
     char* names[] = {caps, num, scroll};
     Atom atoms[3] = {};
@@ -132,7 +150,6 @@ private:
   Display* m_display;
   int m_nXkbEvent;
   Indicator m_caps, m_num, m_scroll;
-  unsigned m_nScrollLockKey = 0;  // 0: the keyboard has none
   bool m_bScrollToggled = false;
   bool m_bScrollDown = false;
   std::function<void()> m_fnChanged;
