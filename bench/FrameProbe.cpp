@@ -6,13 +6,17 @@
 //     RUNS alternating runs of each program;
 //   orlix_frame_probe callgrind KEYS LABEL PROGRAM [LABEL PROGRAM ...]
 //     instructions and blocking X replies up to the first frame (settled)
-//     and per key press and release, counted by callgrind over KEYS keys.
+//     and per key press and release, counted by callgrind over KEYS keys;
+//   orlix_frame_probe preview RUNS LABEL PROGRAM [LABEL PROGRAM ...]
+//     opening the print preview from the menu's keys (Alt+F, V) to the end of
+//     the drawing it causes, the first time and again after Esc closed it.
 // Ratios are each program's to the last one's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@ constexpr const char* kKeys[] = {"a", "d"};
 struct Subject {
   std::string label, program;
   std::vector<double> startMs, keyMs, peakKiB;
+  std::vector<double> firstPreviewMs, againPreviewMs;
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -224,20 +229,92 @@ int Callgrind(std::vector<Subject>& subjects, bench::DamageWatch& watch, const s
   return 0;
 }
 
+// ---- print preview ----------------------------------------------------------
+
+// Opens the preview from the File menu's keys, Alt+F then V, and returns how
+// long the V press took to the end of the last drawing it caused.
+std::optional<double> OpenPreview(bench::DamageWatch& watch) {
+  watch.sendKey("Alt_L", true, milliseconds(40));
+  watch.sendKey("f", true, milliseconds(200));  // the menu is drawn before V
+  watch.sendKey("f", false, milliseconds(40));
+  watch.sendKey("Alt_L", false, milliseconds(40));
+  // The preview lays out and renders its page in one go, but a quiet
+  // period this long also covers loading its code on first use.
+  const auto press = watch.sendKey("v", true, milliseconds(300));
+  watch.sendKey("v", false, milliseconds(40));
+  if (!press.lastDrawn) return std::nullopt;
+  return Ms(*press.lastDrawn - press.sent);
+}
+
+bool ClosePreview(bench::DamageWatch& watch) {
+  const auto press = watch.sendKey("Escape", true, milliseconds(300));
+  watch.sendKey("Escape", false, milliseconds(40));
+  watch.settle(milliseconds(300), Clock::now() + milliseconds(10000));
+  return press.lastDrawn.has_value();
+}
+
+// One start, the preview opened and closed twice, one end.
+bool MeasurePreviewRun(Subject& s, bench::DamageWatch& watch, const std::string& display, const TempDir& dir, int run) {
+  const std::string home = dir.file(s.label + "-preview" + std::to_string(run)), log = home + ".log";
+  watch.reset();
+  bench::Child child({s.program}, Environment(display, home), log);
+  if (child.pid() < 0) return Fail(s, log, "cannot start");
+  if (!watch.waitForFirstFrame(Clock::now() + milliseconds(30000)))
+    return Fail(s, log, "no window drawn whole within 30 s");
+  watch.settle(milliseconds(300), Clock::now() + milliseconds(10000));
+  const std::optional<double> first = OpenPreview(watch);
+  if (!first) return Fail(s, log, "Alt+F, V drew nothing");
+  // Once per run, outside the timed part: the preview took the picture's place.
+  if (ShowsStartingPicture(display, watch.window())) return Fail(s, log, "Alt+F, V left the picture in place");
+  if (!ClosePreview(watch)) return Fail(s, log, "Esc in the preview drew nothing");
+  const std::optional<double> again = OpenPreview(watch);
+  if (!again) return Fail(s, log, "Alt+F, V drew nothing the second time");
+  if (!ClosePreview(watch)) return Fail(s, log, "Esc in the preview drew nothing the second time");
+  if (!ShowsStartingPicture(display, watch.window())) return Fail(s, log, "Esc did not bring the picture back");
+  child.stop();
+  s.firstPreviewMs.push_back(*first);
+  s.againPreviewMs.push_back(*again);
+  std::printf("  %-6s run %2d: preview first %7.2f ms  again %7.2f ms\n", s.label.c_str(), run, *first, *again);
+  std::fflush(stdout);
+  return true;
+}
+
+int Previews(std::vector<Subject>& subjects, bench::DamageWatch& watch, const std::string& display, int runs) {
+  TempDir dir;
+  for (Subject& s : subjects) {
+    Subject warm = s;
+    std::printf("warm-up %s\n", s.label.c_str());
+    if (!MeasurePreviewRun(warm, watch, display, dir, 0)) return 1;
+  }
+  for (int run = 1; run <= runs; ++run)
+    for (Subject& s : subjects)
+      if (!MeasurePreviewRun(s, watch, display, dir, run)) return 1;
+
+  const Subject& base = subjects.back();
+  std::printf("\nmedian [min .. max] over %d runs; ratio: median of the runs' ratios to %s, with a 95%% interval\n",
+              runs, base.label.c_str());
+  for (const Subject& s : subjects) {
+    PrintRow("preview", "ms ", s, s.firstPreviewMs, base.firstPreviewMs, false);
+    PrintRow("again", "ms ", s, s.againPreviewMs, base.againPreviewMs, false);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const int first = mode == "runs" ? 4 : 3;
-  if ((mode != "runs" && mode != "callgrind") || argc < first + 2 || (argc - first) % 2 != 0) {
+  if ((mode != "runs" && mode != "callgrind" && mode != "preview") || argc < first + 2 || (argc - first) % 2 != 0) {
     std::fprintf(stderr,
                  "usage: %s runs RUNS KEYS LABEL PROGRAM [LABEL PROGRAM ...]\n"
-                 "       %s callgrind KEYS LABEL PROGRAM [LABEL PROGRAM ...]\n",
-                 argv[0], argv[0]);
+                 "       %s callgrind KEYS LABEL PROGRAM [LABEL PROGRAM ...]\n"
+                 "       %s preview RUNS LABEL PROGRAM [LABEL PROGRAM ...]\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   std::vector<Subject> subjects;
-  for (int i = first; i + 1 < argc; i += 2) subjects.push_back({argv[i], argv[i + 1], {}, {}, {}});
+  for (int i = first; i + 1 < argc; i += 2) subjects.push_back({argv[i], argv[i + 1], {}, {}, {}, {}, {}});
 
   TempDir dir;
   std::string error;
@@ -252,6 +329,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  if (mode == "preview") return Previews(subjects, watch, server->display(), std::max(1, std::atoi(argv[2])));
   if (mode == "callgrind") return Callgrind(subjects, watch, server->display(), std::max(1, std::atoi(argv[2])));
   return Runs(subjects, watch, server->display(), std::max(1, std::atoi(argv[2])), std::max(2, std::atoi(argv[3])));
 }
