@@ -36,7 +36,8 @@ std::vector<CFrameWnd*>& Frames() {
 bool IsFrame(CFrameWnd* pFrame) { return std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end(); }
 
 // Events that may have changed what an update pass shows: every event this
-// filter sees but the passes' own and the quiet key releases below.
+// filter sees but the passes' own, the shortcut overrides it takes and the
+// quiet key releases below.
 std::uint64_t g_nStirs = 0;
 
 // For each frame whose pass has run: the stirs counted when it began.
@@ -73,6 +74,14 @@ bool IsQuietRelease(QObject* pWatched) {
 class FrameInputFilter : public QObject {
 public:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    // Qt's shortcuts in this program are all Alt with a letter (the
+    // mnemonics of menus and buttons), so a key without Alt goes on as a key
+    // at once, not looked up among them.
+    if (pEvent->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(pEvent)->modifiers() & Qt::AltModifier) == 0) {
+      pEvent->accept();
+      return true;
+    }
     if (pEvent->type() == IdleUpdateEventType()) {
       MarkPass(pWatched);
       return false;

@@ -2,7 +2,6 @@
 
 #include <QBackingStore>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,17 +44,6 @@ public:
   }
 
 protected:
-  // Qt's shortcuts in this program are all Alt with a letter (the mnemonics
-  // of menus and buttons), so a key without Alt is the view's at once and not
-  // looked up among them.
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::ShortcutOverride && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier) == 0) {
-      e->accept();
-      return true;
-    }
-    return WindowBridge::event(e);
-  }
-
   void paintEvent(QPaintEvent* e) override {
     const QRect client = contentsRect();
     const bool bClientOnly = client.contains(e->rect());
