@@ -83,6 +83,8 @@
 #define AFX_IDS_HELPMODEMESSAGE     57346
 /* Asked before a save replaces a file that holds data; %1 is its name. */
 #define AFX_IDP_REPLACE_DATA        61936
+/* Printing asked for where the program's print module cannot be loaded. */
+#define AFX_IDP_NO_PRINTING         61937
 #define AFX_IDS_PREVIEW_CLOSE       61445
 #define AFX_IDS_SCSIZE              61184
 #define AFX_IDS_SCMOVE              61185

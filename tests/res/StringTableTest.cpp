@@ -33,6 +33,8 @@ std::vector<ExpectedString> ExpectedStrings() {
        "\"%1\" holds data that an Orlix document does not keep. Saving replaces it with an empty document.\n"
        "Replace it?",
        kUS},
+      {AFX_IDP_NO_PRINTING,
+       "Printing is not available: the print module of Orlix is missing. Installing Orlix again brings it back.", kUS},
       {ID_FILE_NEW, "Create a new document\nNew", kUS},
       {ID_FILE_OPEN, "Open an existing document\nOpen", kUS},
       {ID_FILE_CLOSE, "Close the active document\nClose", kUS},
@@ -86,10 +88,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventySixStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheSeventySevenStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 76u);
+  ASSERT_EQ(expected.size(), 77u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;

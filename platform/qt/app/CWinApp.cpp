@@ -420,10 +420,8 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-  if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsInUse())
+  if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy())
     pCommands->FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
-  else
-    AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CWinApp::OnAppExit() {

@@ -41,6 +41,9 @@ public:
 // first call; the linked ones in the tests. Null where the module cannot be
 // loaded (a broken installation; it says why on standard error).
 PrintCommands* PrintCommandsInUse();
+// The commands in use, or null after telling the user that printing is not
+// available.
+PrintCommands* PrintCommandsOrSayWhy();
 
 }  // namespace orlix::qt
 

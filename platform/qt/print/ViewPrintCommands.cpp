@@ -1,18 +1,22 @@
 // The view's printing commands, handed to the print commands in use.
 #include "platform/core/MessageBox.h"
 #include "platform/core/StandardIds.h"
+#include "platform/core/resources/Resources.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/windows/CView.h"
 
-namespace {
-
-// The print commands, or a message for the user where they are missing.
-orlix::qt::PrintCommands* Commands() {
-  orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsInUse();
-  if (pCommands == nullptr) AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
+orlix::qt::PrintCommands* orlix::qt::PrintCommandsOrSayWhy() {
+  PrintCommands* pCommands = PrintCommandsInUse();
+  CString strText;
+  if (pCommands == nullptr && AfxLoadString(AFX_IDP_NO_PRINTING, strText))
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
   return pCommands;
 }
+
+namespace {
+
+orlix::qt::PrintCommands* Commands() { return orlix::qt::PrintCommandsOrSayWhy(); }
 
 }  // namespace
 

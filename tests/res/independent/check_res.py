@@ -135,6 +135,7 @@ STRINGS = {
     57346: "Select an object on which to get Help",
     61936: "\"%1\" holds data that an Orlix document does not keep. Saving replaces it with an empty document.\n"
            "Replace it?",
+    61937: "Printing is not available: the print module of Orlix is missing. Installing Orlix again brings it back.",
     59136: "EXT", 59137: "CAP", 59138: "NUM", 59139: "SCRL", 59140: "OVR", 59141: "REC",
     57600: "Create a new document\nNew",
     57601: "Open an existing document\nOpen",
