@@ -58,7 +58,8 @@ bool IsQuietSinceLastPass(const CFrameWnd* pFrame) {
 // release becomes WM_KEYUP or WM_SYSKEYUP, which no class gives its own
 // OnWndMsg for, so the message map decides, and with no entry there its
 // default processing is QWidget's, which only ignores the key. The
-// program's other filters act on presses only.
+// program's other filters act on presses only (the X11 lock keys' notes a
+// Scroll Lock release only to know the key is up, which no pass shows).
 bool IsQuietRelease(QObject* pWatched) {
   if (!pWatched->isWidgetType()) return pWatched->inherits("QWidgetWindow");
   auto* pWidget = static_cast<QWidget*>(pWatched);

@@ -75,7 +75,8 @@ void FilePrintPreview(CView& view) {
 
 void FilePrintSetup(QWidget* pParent) { PrinterSetting::Shared().RunSetupDialog(pParent); }
 
-class LinkedPrintCommands : public PrintCommands {
+// The commands over Qt's print support, as the module's entry gives them.
+class QtPrintCommands : public PrintCommands {
 public:
   BOOL PreparePrinting(CView& view, CPrintInfo& info) override { return orlix::qt::PreparePrinting(view, info); }
   PrintOutcome FilePrint(CView& view, BOOL bDirect) override { return orlix::qt::FilePrint(view, bDirect); }
@@ -88,6 +89,6 @@ public:
 }  // namespace orlix::qt
 
 orlix::qt::PrintCommands* OrlixPrintCommands() {
-  static orlix::qt::LinkedPrintCommands commands;
+  static orlix::qt::QtPrintCommands commands;
   return &commands;
 }

@@ -14,21 +14,15 @@ orlix::qt::PrintCommands* orlix::qt::PrintCommandsOrSayWhy() {
   return pCommands;
 }
 
-namespace {
-
-orlix::qt::PrintCommands* Commands() { return orlix::qt::PrintCommandsOrSayWhy(); }
-
-}  // namespace
-
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  orlix::qt::PrintCommands* pCommands = pInfo != nullptr ? Commands() : nullptr;
+  orlix::qt::PrintCommands* pCommands = pInfo != nullptr ? orlix::qt::PrintCommandsOrSayWhy() : nullptr;
   return pCommands != nullptr && pCommands->PreparePrinting(*this, *pInfo);
 }
 
 void CView::OnFilePrint() {
   // One handler for both: Print Direct goes without the print dialog. The
   // command's sender learns the outcome through its request, if it made one.
-  orlix::qt::PrintCommands* pCommands = Commands();
+  orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy();
   const orlix::qt::PrintOutcome outcome =
       pCommands != nullptr ? pCommands->FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT)
                            : orlix::qt::PrintOutcome::Failed;
@@ -36,5 +30,5 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintPreview() {
-  if (orlix::qt::PrintCommands* pCommands = Commands()) pCommands->FilePrintPreview(*this);
+  if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy()) pCommands->FilePrintPreview(*this);
 }

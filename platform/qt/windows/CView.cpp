@@ -66,7 +66,8 @@ protected:
     if (store == nullptr || painter.paintEngine()->paintDevice() != store->paintDevice()) return;
     const QRegion rest = picture_.painted(e->region(), drawn, client);
     if (!rest.isEmpty()) update(rest);
-    // The words for the picture are worked out when they are read.
+    // A listening screen reader learns the words may have changed; they
+    // are worked out when it reads them.
     if (QAccessible::isActive()) {
       QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
