@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <unordered_map>
 
 #include "platform/core/CCmdUI.h"
@@ -121,13 +122,19 @@ BOOL CWnd::DestroyWindow() {
 BOOL CWnd::ShowWindow(int nCmdShow) {
   if (m_hWnd == nullptr) return FALSE;
   BOOL bWasVisible = m_hWnd->isVisible() ? TRUE : FALSE;
+  // A window on its way to the screen is stacked and focused by the window
+  // manager as it maps it. Asking as well would make Qt wait on the X server
+  // five times before the first frame (activating syncs; a raise brings a
+  // configure event, on which Qt asks where the window and its frame are).
+  const QWindow* pWindow = m_hWnd->windowHandle();
+  const bool bOnScreen = pWindow != nullptr && pWindow->isExposed();
   switch (nCmdShow) {
     case SW_HIDE: m_hWnd->hide(); break;
     case SW_SHOWMINIMIZED: m_hWnd->showMinimized(); break;
     case SW_SHOWMAXIMIZED: m_hWnd->showMaximized(); break;
     default:
       m_hWnd->show();
-      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow()) {
+      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow() && bOnScreen) {
         m_hWnd->raise();
         m_hWnd->activateWindow();
       }

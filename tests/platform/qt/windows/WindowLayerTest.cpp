@@ -1,5 +1,6 @@
 // The window layer's own rules: menus as the framework edits them, default
-// processing of a handled message, and frames whose creation fails.
+// processing of a handled message, showing a window again, and frames whose
+// creation fails.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -111,6 +112,26 @@ TEST_F(WindowLayerTest, DefaultHandsTheKeyToTheWidgetsOwnHandling) {
   QTest::keyClick(child.m_hWnd, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(child.m_nKeyDowns, 2);
   EXPECT_EQ(child.Default(), 0) << "nothing outside a handler";
+}
+
+// A window already on the screen comes forward when shown again, unless
+// asked not to; where a window first goes is the window manager's choice.
+TEST_F(WindowLayerTest, ShowingAWindowOnTheScreenAgainActivatesIt) {
+  CWnd first, second;
+  ASSERT_TRUE(first.CreateEx(0, nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
+  ASSERT_TRUE(second.CreateEx(0, nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(first.m_hWnd));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(second.m_hWnd));
+  second.m_hWnd->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(second.m_hWnd));
+
+  EXPECT_TRUE(first.ShowWindow(SW_SHOW)) << "it was visible";
+  EXPECT_TRUE(QTest::qWaitForWindowActive(first.m_hWnd));
+
+  EXPECT_TRUE(second.ShowWindow(SW_SHOWNOACTIVATE));
+  EXPECT_TRUE(first.m_hWnd->isActiveWindow());
+  first.DestroyWindow();
+  second.DestroyWindow();
 }
 
 int g_nFramesDestroyed = 0;
