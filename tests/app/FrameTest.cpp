@@ -88,6 +88,17 @@ TEST_F(FrameFixture, MoveBarIsTheUpperRowAboveTheMainToolBar) {
   EXPECT_EQ(Window()->centralWidget(), ViewWidget());
 }
 
+// Once the frame has been shown, docking lays the rows out afresh even where
+// they are planned as before: a bar dragged elsewhere comes back.
+TEST_F(FrameFixture, DockingAgainBringsBackABarDraggedAway) {
+  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
+  Window()->addToolBar(Qt::LeftToolBarArea, pMain);  // where a drag to the left edge leaves it
+  m_pFrame->DockControlBar(MainToolBar());
+  EXPECT_EQ(Window()->toolBarArea(pMain), Qt::TopToolBarArea);
+  EXPECT_TRUE(Window()->toolBarBreak(pMain));
+  EXPECT_TRUE(pMain->isVisible());
+}
+
 TEST_F(FrameFixture, StatusBarShowsIdleTextAndBlankLockPanesWhereTheStateIsUnknown) {
   ASSERT_EQ(StatusBar()->GetCount(), 4);
   const UINT ids[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};

@@ -234,7 +234,14 @@ void CFrameWnd::RedockArea(int nArea) {
         !pTb->isFloating())
       placed.push_back(pTb);
   }
-  orlix::qt::LayOutToolBarRows(pWindow, area, docked, placed);
+  orlix::qt::ToolBarRowPlan plan = orlix::qt::PlanToolBarRows(docked, placed);
+  // Docking the bars one by one at creation plans the same rows twice; the
+  // second time only a frame never shown can trust that they are still so.
+  const bool bNeverShown = !m_hWnd->testAttribute(Qt::WA_WState_Created);
+  auto laidOut = m_mapRowsLaidOut.find(nArea);
+  if (bNeverShown && laidOut != m_mapRowsLaidOut.end() && laidOut->second == plan) return;
+  orlix::qt::LayOutToolBarRows(pWindow, area, plan);
+  m_mapRowsLaidOut[nArea] = std::move(plan);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
@@ -268,6 +275,7 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
 
 void CFrameWnd::AddControlBar(CControlBar* pBar) {
   m_listControlBars.push_back(pBar);
+  m_mapRowsLaidOut.clear();
   QMainWindow* pWindow = GetMainWindow();
   if (auto* pStatus = qobject_cast<QStatusBar*>(pBar->m_hWnd)) {
     pWindow->setStatusBar(pStatus);
@@ -281,6 +289,7 @@ void CFrameWnd::AddControlBar(CControlBar* pBar) {
 void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
   m_listControlBars.erase(std::remove(m_listControlBars.begin(), m_listControlBars.end(), pBar),
                           m_listControlBars.end());
+  m_mapRowsLaidOut.clear();
   m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
 }
 

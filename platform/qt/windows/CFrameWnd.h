@@ -4,12 +4,14 @@
 // view -> document -> frame -> application.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/core/CString.h"
 #include "platform/core/resources/ResourceTemplates.h"
 #include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/ToolBarRows.h"
 
 class CDocument;
 class CDocTemplate;
@@ -164,7 +166,9 @@ protected:
   CView* m_pViewActive = nullptr;
   std::vector<CControlBar*> m_listControlBars;
   std::vector<CControlBar*> m_listDocked;  // in the order docked
-  CMenu* m_pMenu = nullptr;                // wraps the menu bar, lives as long as it
+  // The rows each edge was last given by RedockArea.
+  std::map<int, orlix::qt::ToolBarRowPlan> m_mapRowsLaidOut;
+  CMenu* m_pMenu = nullptr;  // wraps the menu bar, lives as long as it
   std::vector<CView*> m_views;
   std::vector<orlix::qt::FrameMode*> m_modes;
   CAcceleratorTable m_accelTable;

@@ -16,25 +16,24 @@ Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
   return Qt::NoToolBarArea;
 }
 
-void LayOutToolBarRows(QMainWindow* pWindow, Qt::ToolBarArea area, const std::vector<QToolBar*>& ownRows,
-                       const std::vector<QToolBar*>& sharedRow) {
-  std::vector<std::pair<QToolBar*, bool>> bars;
-  for (QToolBar* pTb : ownRows) bars.emplace_back(pTb, true);
-  for (QToolBar* pTb : sharedRow) bars.emplace_back(pTb, false);
+ToolBarRowPlan PlanToolBarRows(const std::vector<QToolBar*>& ownRows, const std::vector<QToolBar*>& sharedRow) {
+  ToolBarRowPlan plan;
+  for (QToolBar* pTb : ownRows) plan.emplace_back(pTb, !plan.empty());
+  for (size_t i = 0; i < sharedRow.size(); ++i) plan.emplace_back(sharedRow[i], i == 0 && !plan.empty());
+  return plan;
+}
+
+void LayOutToolBarRows(QMainWindow* pWindow, Qt::ToolBarArea area, const ToolBarRowPlan& plan) {
   std::vector<bool> hidden;
-  for (auto& [pTb, bRow] : bars) {
+  for (const auto& [pTb, bNewRow] : plan) {
     hidden.push_back(pTb->isHidden());
     pWindow->removeToolBar(pTb);
   }
-  bool bFirst = true;
-  bool bSharedRowStarted = false;
-  for (size_t i = 0; i < bars.size(); ++i) {
-    auto [pTb, bOwnRow] = bars[i];
-    if (!bFirst && (bOwnRow || !bSharedRowStarted)) pWindow->addToolBarBreak(area);
-    if (!bOwnRow) bSharedRowStarted = true;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    auto [pTb, bNewRow] = plan[i];
+    if (bNewRow) pWindow->addToolBarBreak(area);
     pWindow->addToolBar(area, pTb);
     pTb->setVisible(!hidden[i]);
-    bFirst = false;
   }
 }
 

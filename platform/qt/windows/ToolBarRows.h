@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Qt>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -16,10 +17,15 @@ namespace orlix::qt {
 // right), or none.
 Qt::ToolBarArea AreaFromAlign(DWORD dwAlign);
 
-// Lays out one area's tool bars again: each of ownRows on a row of its own,
-// in that order, then sharedRow together on one row; each bar stays shown
-// or hidden as it was.
-void LayOutToolBarRows(QMainWindow* pWindow, Qt::ToolBarArea area, const std::vector<QToolBar*>& ownRows,
-                       const std::vector<QToolBar*>& sharedRow);
+// One edge's tool bars in order, each with whether a new row starts at it.
+using ToolBarRowPlan = std::vector<std::pair<QToolBar*, bool>>;
+
+// Each of ownRows on a row of its own, in that order, then sharedRow together
+// on one row.
+ToolBarRowPlan PlanToolBarRows(const std::vector<QToolBar*>& ownRows, const std::vector<QToolBar*>& sharedRow);
+
+// Lays out one area's tool bars again as planned; each bar stays shown or
+// hidden as it was.
+void LayOutToolBarRows(QMainWindow* pWindow, Qt::ToolBarArea area, const ToolBarRowPlan& plan);
 
 }  // namespace orlix::qt
