@@ -30,7 +30,10 @@ public:
 
 QAccessibleInterface* CreateRoleAccessible(const QString& /*className*/, QObject* pObject) {
   auto* pWidget = qobject_cast<QWidget*>(pObject);
-  if (pWidget == nullptr) return nullptr;
+  // Qt asks for every widget shown, screen reader or not; the few with a
+  // role hold it among their own properties, found without searching all
+  // their classes' properties first.
+  if (pWidget == nullptr || !pWidget->dynamicPropertyNames().contains(kRoleProperty)) return nullptr;
   QVariant role = pWidget->property(kRoleProperty);
   if (!role.isValid()) return nullptr;
   return new RoleAccessible(pWidget, static_cast<QAccessible::Role>(role.toInt()));
