@@ -28,6 +28,16 @@ TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
   EXPECT_EQ(image.at(cx - 10, cy + 10), bg) << "ink below and left of the corner";
 }
 
+// With no window manager, nothing but the program itself gives its window
+// the keyboard; it does so as it starts, so the menus answer Alt at once.
+TEST_F(PictureE2E, TheWindowTakesTheKeyboardAsItStarts) {
+  expectPicture(Eye{}, "at start");
+  ASSERT_TRUE(m_app->otherWindowRects().empty());
+  ASSERT_TRUE(m_app->pressKeys("alt+f"));
+  EXPECT_TRUE(e2e::waitUntil([&] { return !m_app->otherWindowRects().empty(); }, Millis(8000)))
+      << "Alt+F opened no menu";
+}
+
 TEST_F(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
   focusView(expectPicture(Eye{}, "at start"));
   ASSERT_TRUE(m_app->pressKeys("r"));

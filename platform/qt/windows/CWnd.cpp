@@ -122,10 +122,11 @@ BOOL CWnd::DestroyWindow() {
 BOOL CWnd::ShowWindow(int nCmdShow) {
   if (m_hWnd == nullptr) return FALSE;
   BOOL bWasVisible = m_hWnd->isVisible() ? TRUE : FALSE;
-  // A window on its way to the screen is stacked and focused by the window
-  // manager as it maps it. Asking as well would make Qt wait on the X server
-  // five times before the first frame (activating syncs; a raise brings a
-  // configure event, on which Qt asks where the window and its frame are).
+  // A window on its way to the screen is mapped on top of the others. Raising
+  // it as well would bring a configure event before its first frame, on which
+  // Qt asks the X server where the window and its frame are, waiting four
+  // times. It is still activated: without a window manager nothing else
+  // gives it the keyboard, and the menus' Alt keys want an active window.
   const QWindow* pWindow = m_hWnd->windowHandle();
   const bool bOnScreen = pWindow != nullptr && pWindow->isExposed();
   switch (nCmdShow) {
@@ -134,8 +135,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     case SW_SHOWMAXIMIZED: m_hWnd->showMaximized(); break;
     default:
       m_hWnd->show();
-      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow() && bOnScreen) {
-        m_hWnd->raise();
+      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow()) {
+        if (bOnScreen) m_hWnd->raise();
         m_hWnd->activateWindow();
       }
       break;
