@@ -235,8 +235,9 @@ void CFrameWnd::RedockArea(int nArea) {
       placed.push_back(pTb);
   }
   orlix::qt::ToolBarRowPlan plan = orlix::qt::PlanToolBarRows(docked, placed);
-  // Docking the bars one by one at creation plans the same rows twice; the
-  // second time only a frame never shown can trust that they are still so.
+  // Docking the bars one by one at creation plans the same rows twice. Until
+  // the frame is first shown nobody can have moved a bar, so rows laid out
+  // as planned are still so.
   const bool bNeverShown = !m_hWnd->testAttribute(Qt::WA_WState_Created);
   auto laidOut = m_mapRowsLaidOut.find(nArea);
   if (bNeverShown && laidOut != m_mapRowsLaidOut.end() && laidOut->second == plan) return;
