@@ -59,8 +59,9 @@ private:
   CString m_strError;
 };
 
-// UTF-16 (little-endian units) to UTF-8; an unpaired surrogate becomes U+FFFD.
-CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits);
+// nUnits UTF-16 units stored little-endian at pBytes, to UTF-8; an unpaired
+// surrogate becomes U+FFFD.
+CString AfxUtf16LeToUtf8(const BYTE* pBytes, std::size_t nUnits);
 
 // Stores the reader's message in *pError (when given) and returns FALSE.
 BOOL AfxReportReadError(const CByteReader& reader, CString* pError);
