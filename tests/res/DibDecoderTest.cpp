@@ -78,6 +78,44 @@ TEST(DibPixels, EveryDepthWidthAndRowOrderDecodesPixelByPixelAsStored) {
   }
 }
 
+// Two rows of the given indices at nBits each, padding set to all ones.
+Bytes PackedDib(int nBits, int nWidth, const std::vector<BYTE>& indices) {
+  Bytes data = Dib(nBits, nWidth, 2, 2, 0);
+  for (int nRow = 0; nRow < 2; ++nRow) {
+    Bytes row(Stride(nWidth, nBits), 0xFF);
+    for (int x = 0; x < nWidth; ++x) {
+      const int nBit = x * nBits;
+      const int nShift = 8 - nBits - nBit % 8;
+      row[nBit / 8] = static_cast<BYTE>((row[nBit / 8] & ~(((1 << nBits) - 1) << nShift)) |
+                                        (indices[static_cast<std::size_t>(nRow * nWidth + x)] << nShift));
+    }
+    data.insert(data.end(), row.begin(), row.end());
+  }
+  return data;
+}
+
+TEST(DibPixels, TheSameIndicesReadAlikeAtOneFourAndEightBits) {
+  for (int nWidth : {1, 2, 3, 7, 8, 9, 33}) {
+    SCOPED_TRACE(nWidth);
+    std::vector<BYTE> indices;
+    for (int i = 0; i < 2 * nWidth; ++i) indices.push_back(static_cast<BYTE>((i * 5 / 3) % 2));
+    std::vector<CBitmapImage> read;
+    for (int nBits : {1, 4, 8}) {
+      const Bytes data = PackedDib(nBits, nWidth, indices);
+      CBitmapImage bitmap;
+      CString strError;
+      ASSERT_TRUE(AfxParseBitmap(data.data(), data.size(), bitmap, &strError)) << nBits << ": " << strError.GetString();
+      read.push_back(bitmap);
+    }
+    for (const CBitmapImage& bitmap : read) {
+      // Stored bottom row first: the second stored row is the top one.
+      EXPECT_EQ(Bytes(bitmap.m_indices.begin(), bitmap.m_indices.begin() + nWidth),
+                Bytes(indices.begin() + nWidth, indices.end()));
+      EXPECT_EQ(bitmap.m_rgba, read[0].m_rgba);
+    }
+  }
+}
+
 TEST(DibPixels, AnIndexPastTheColourTableFailsAtItsPixelButPaddingIsNotRead) {
   // 4 bits, 3 pixels wide, two rows stored bottom row first; 5 colours.
   Bytes data = Dib(4, 3, 2, 5, 0);

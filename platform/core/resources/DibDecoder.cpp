@@ -31,19 +31,28 @@ BYTE IndexAt(const BYTE* pRow, int x, int nBits) {
   return static_cast<BYTE>((pRow[nBit / 8] >> nShift) & ((1 << nBits) - 1));
 }
 
-// Decodes one row of nBits indices (1, 4 or 8), byte by byte; returns the
-// first x whose index is past the palette, or nWidth.
-int DecodeIndexedRow(const BYTE* pRow, int nWidth, int nBits, const std::vector<CRgbaPixel>& palette, BYTE* pIndices,
-                     BYTE* pRgba) {
-  const unsigned nMask = (1u << nBits) - 1;
-  int x = 0;
-  for (const BYTE* p = pRow; x < nWidth; ++p) {
-    for (int nShift = 8 - nBits; nShift >= 0 && x < nWidth; nShift -= nBits, ++x) {
-      const BYTE nIndex = static_cast<BYTE>((*p >> nShift) & nMask);
-      if (nIndex >= palette.size()) return x;
-      pIndices[x] = nIndex;
-      std::memcpy(pRgba + 4 * static_cast<std::size_t>(x), palette[nIndex].data(), 4);
+// Unpacks one row of nBits indices (1, 4 or 8).
+void UnpackIndexRow(const BYTE* pRow, int nWidth, int nBits, BYTE* pIndices) {
+  if (nBits == 8) {
+    std::memcpy(pIndices, pRow, static_cast<std::size_t>(nWidth));
+  } else if (nBits == 4) {  // tool bar bitmaps and icons: two pixels to a byte
+    int x = 0;
+    for (; x + 1 < nWidth; x += 2, ++pRow) {
+      pIndices[x] = static_cast<BYTE>(*pRow >> 4);
+      pIndices[x + 1] = static_cast<BYTE>(*pRow & 0x0F);
     }
+    if (x < nWidth) pIndices[x] = static_cast<BYTE>(*pRow >> 4);
+  } else {
+    for (int x = 0; x < nWidth; ++x) pIndices[x] = IndexAt(pRow, x, nBits);
+  }
+}
+
+// Colours one row of indices; returns the first x whose index is past the
+// palette, or nWidth.
+int ColourIndexRow(const BYTE* pIndices, int nWidth, const std::vector<CRgbaPixel>& palette, BYTE* pRgba) {
+  for (int x = 0; x < nWidth; ++x, pRgba += 4) {
+    if (pIndices[x] >= palette.size()) return x;
+    std::memcpy(pRgba, palette[pIndices[x]].data(), 4);
   }
   return nWidth;
 }
@@ -136,9 +145,10 @@ BOOL AfxReadDibPixels(CByteReader& reader, const CBitmapInfoHeader& header, int 
       DecodeDirectRow(pRow, nWidth, nBits, &rgba[nFirst * 4]);
       continue;
     }
-    const int x = DecodeIndexedRow(pRow, nWidth, nBits, palette, &indices[nFirst], &rgba[nFirst * 4]);
+    UnpackIndexRow(pRow, nWidth, nBits, &indices[nFirst]);
+    const int x = ColourIndexRow(&indices[nFirst], nWidth, palette, &rgba[nFirst * 4]);
     if (x < nWidth) {
-      return reader.Failf("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, IndexAt(pRow, x, nBits),
+      return reader.Failf("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, indices[nFirst + x],
                           colorTable.size());
     }
   }
