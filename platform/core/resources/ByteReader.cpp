@@ -32,41 +32,15 @@ BOOL CByteReader::FailAs(const CByteReader& other) {
   return FALSE;
 }
 
-BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
-  if (m_bFailed) return FALSE;
-  if (nCount > m_nSize - m_nOffset) {
-    return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
-                 m_nSize);
-  }
-  return TRUE;
-}
-
-BOOL CByteReader::ReadByte(BYTE& rValue, const char* pszField) {
-  if (!Need(1, pszField)) return FALSE;
-  rValue = m_pData[m_nOffset++];
-  return TRUE;
-}
-
-BOOL CByteReader::ReadWord(WORD& rValue, const char* pszField) {
-  if (!Need(2, pszField)) return FALSE;
-  rValue = static_cast<WORD>(m_pData[m_nOffset] | (m_pData[m_nOffset + 1] << 8));
-  m_nOffset += 2;
-  return TRUE;
+BOOL CByteReader::FailShort(std::size_t nCount, const char* pszField) {
+  return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
+               m_nSize);
 }
 
 BOOL CByteReader::ReadShort(short& rValue, const char* pszField) {
   WORD w = 0;
   if (!ReadWord(w, pszField)) return FALSE;
   rValue = static_cast<short>(w);
-  return TRUE;
-}
-
-BOOL CByteReader::ReadDword(DWORD& rValue, const char* pszField) {
-  if (!Need(4, pszField)) return FALSE;
-  const BYTE* p = m_pData + m_nOffset;
-  rValue = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
-  m_nOffset += 4;
   return TRUE;
 }
 
@@ -118,12 +92,6 @@ BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) 
   }
   m_nOffset -= 2;
   return ReadZeroTerminatedText(rName.m_strName, pszField);
-}
-
-BOOL CByteReader::Skip(std::size_t nCount, const char* pszField) {
-  if (!Need(nCount, pszField)) return FALSE;
-  m_nOffset += nCount;
-  return TRUE;
 }
 
 BOOL CByteReader::Align(std::size_t nAlign, const char* pszField) {
@@ -185,13 +153,10 @@ char* PutUtf8(char32_t c, char* pOut) {
 
 CString AfxUtf16LeToUtf8(const BYTE* pBytes, std::size_t nUnits) {
   // Most texts are ASCII, a byte for each unit.
-  std::size_t nAscii = 0;
-  while (nAscii < nUnits && pBytes[2 * nAscii + 1] == 0 && pBytes[2 * nAscii] < 0x80) ++nAscii;
-  if (nAscii == nUnits) {
-    std::string out(nUnits, '\0');
-    for (std::size_t i = 0; i < nUnits; ++i) out[i] = static_cast<char>(pBytes[2 * i]);
-    return CString(std::move(out));
-  }
+  std::string ascii(nUnits, '\0');
+  std::size_t n = 0;
+  for (; n < nUnits && pBytes[2 * n + 1] == 0 && pBytes[2 * n] < 0x80; ++n) ascii[n] = static_cast<char>(pBytes[2 * n]);
+  if (n == nUnits) return CString(std::move(ascii));
   // Else measured first, so the text is allocated once at its final length.
   std::size_t nLength = 0;
   for (std::size_t i = 0; i < nUnits;) nLength += Utf8Length(NextCodePoint(pBytes, nUnits, i));
