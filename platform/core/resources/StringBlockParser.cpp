@@ -16,12 +16,12 @@ BOOL AfxParseStringBlock(const BYTE* pData, std::size_t nSize, std::vector<CStri
 namespace {
 
 // Moves past a string's text, failing exactly as reading it would.
-BOOL SkipCountedText(CByteReader& reader, std::size_t nChars) {
+bool SkipCountedText(CByteReader& reader, std::size_t nChars) {
   if (nChars > reader.GetRemaining() / 2) {
     CString strUnused;
-    return reader.ReadCountedText(nChars, strUnused, "string text");
+    return reader.ReadCountedText(nChars, strUnused, "string text") != FALSE;
   }
-  return reader.Skip(2 * nChars, "string text");
+  return reader.Skip(2 * nChars, "string text") != FALSE;
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ BOOL AfxParseBlockString(const BYTE* pData, std::size_t nSize, UINT nIndex, CStr
   for (UINT i = 0; i < 16; ++i) {
     WORD nLength = 0;
     if (!reader.ReadWord(nLength, "string length")) return AfxReportReadError(reader, pError);
-    const BOOL bRead =
-        i == nIndex ? reader.ReadCountedText(nLength, str, "string text") : SkipCountedText(reader, nLength);
+    const bool bRead =
+        i == nIndex ? reader.ReadCountedText(nLength, str, "string text") != FALSE : SkipCountedText(reader, nLength);
     if (!bRead) return AfxReportReadError(reader, pError);
   }
   rString = std::move(str);
