@@ -1,5 +1,6 @@
 #include "platform/core/resources/DibDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -168,7 +169,11 @@ BOOL AfxReadDibMask(CByteReader& reader, int nWidth, int nHeight, BOOL bTopDown,
     const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
     const int y = bTopDown ? nRow : nHeight - 1 - nRow;
     BYTE* pOut = &mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth)];
-    for (int x = 0; x < nWidth; ++x) pOut[x] = static_cast<BYTE>((pRow[x / 8] >> (7 - x % 8)) & 1);
+    // A byte at a time, its leftmost pixel in the high bit.
+    for (int x = 0; x < nWidth; ++pRow) {
+      unsigned nBits = *pRow;
+      for (const int nEnd = std::min(x + 8, nWidth); x < nEnd; ++x, nBits <<= 1) pOut[x] = (nBits >> 7) & 1;
+    }
   }
   reader.Skip(nStride * static_cast<std::size_t>(nHeight), "mask rows");
   rMask = std::move(mask);
