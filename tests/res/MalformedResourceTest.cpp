@@ -218,6 +218,27 @@ TEST(MalformedResources, ResourceFileEntriesMustFitInTheFile) {
   EXPECT_NE(strError.Find("entry at offset 32"), -1) << strError.GetString();
 }
 
+TEST(MalformedResources, OneStringOfABlockReadsAsTheWholeBlockDoes) {
+  const Bytes data = StoredData(Kinds()[8]);
+  ASSERT_GT(data.size(), 40u);
+  // Every cut, including inside a length word and inside a text.
+  for (std::size_t n = 0; n <= data.size(); ++n) {
+    const Bytes prefix(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<CString> strings;
+    CString strBlockError;
+    const BOOL bBlock = AfxParseStringBlock(prefix.data(), prefix.size(), strings, &strBlockError);
+    for (UINT i = 0; i < 16; ++i) {
+      CString str;
+      CString strError;
+      EXPECT_EQ(AfxParseBlockString(prefix.data(), prefix.size(), i, str, &strError), bBlock) << n << " " << i;
+      EXPECT_EQ(strError, strBlockError) << n << " " << i;
+      if (bBlock) {
+        EXPECT_EQ(str, strings[i]) << n << " " << i;
+      }
+    }
+  }
+}
+
 TEST(MalformedResources, TextsConvertFromUtf16IncludingSurrogates) {
   Bytes block;
   const Bytes first = Words({4, 'A', 0xD83D, 0xDE00, 0x00E9});  // A, U+1F600, e acute

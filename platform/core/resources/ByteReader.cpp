@@ -32,41 +32,15 @@ BOOL CByteReader::FailAs(const CByteReader& other) {
   return FALSE;
 }
 
-BOOL CByteReader::Need(std::size_t nCount, const char* pszField) {
-  if (m_bFailed) return FALSE;
-  if (nCount > m_nSize - m_nOffset) {
-    return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
-                 m_nSize);
-  }
-  return TRUE;
-}
-
-BOOL CByteReader::ReadByte(BYTE& rValue, const char* pszField) {
-  if (!Need(1, pszField)) return FALSE;
-  rValue = m_pData[m_nOffset++];
-  return TRUE;
-}
-
-BOOL CByteReader::ReadWord(WORD& rValue, const char* pszField) {
-  if (!Need(2, pszField)) return FALSE;
-  rValue = static_cast<WORD>(m_pData[m_nOffset] | (m_pData[m_nOffset + 1] << 8));
-  m_nOffset += 2;
-  return TRUE;
+BOOL CByteReader::FailShort(std::size_t nCount, const char* pszField) {
+  return Failf("%s runs past the end of the data (needs %zu bytes at offset %zu of %zu)", pszField, nCount, m_nOffset,
+               m_nSize);
 }
 
 BOOL CByteReader::ReadShort(short& rValue, const char* pszField) {
   WORD w = 0;
   if (!ReadWord(w, pszField)) return FALSE;
   rValue = static_cast<short>(w);
-  return TRUE;
-}
-
-BOOL CByteReader::ReadDword(DWORD& rValue, const char* pszField) {
-  if (!Need(4, pszField)) return FALSE;
-  const BYTE* p = m_pData + m_nOffset;
-  rValue = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
-  m_nOffset += 4;
   return TRUE;
 }
 
@@ -86,24 +60,25 @@ BOOL CByteReader::ReadBytes(std::size_t nCount, std::vector<BYTE>& rBytes, const
 
 BOOL CByteReader::ReadZeroTerminatedText(CString& rText, const char* pszField) {
   if (m_bFailed) return FALSE;
-  std::vector<WORD> units;
-  for (;;) {
-    WORD w = 0;
-    if (GetRemaining() < 2) return Fail(CString(pszField) + " has no terminating zero before the end of the data");
-    ReadWord(w, pszField);
-    if (w == 0) break;
-    units.push_back(w);
+  const BYTE* pText = m_pData + m_nOffset;
+  const std::size_t nUnitsLeft = GetRemaining() / 2;
+  std::size_t nUnits = 0;
+  while (nUnits < nUnitsLeft && (pText[2 * nUnits] | pText[2 * nUnits + 1]) != 0) ++nUnits;
+  if (nUnits == nUnitsLeft) {
+    m_nOffset += 2 * nUnitsLeft;
+    return Fail(CString(pszField) + " has no terminating zero before the end of the data");
   }
-  rText = AfxUtf16ToUtf8(units.data(), units.size());
+  rText = AfxUtf16LeToUtf8(pText, nUnits);
+  m_nOffset += 2 * (nUnits + 1);
   return TRUE;
 }
 
 BOOL CByteReader::ReadCountedText(std::size_t nChars, CString& rText, const char* pszField) {
   if (nChars > (m_nSize - m_nOffset) / 2) return Need(m_nSize - m_nOffset + 1, pszField);
-  std::vector<WORD> units(nChars);
-  for (std::size_t i = 0; i < nChars; ++i) ReadWord(units[i], pszField);
-  rText = AfxUtf16ToUtf8(units.data(), units.size());
-  return !m_bFailed;
+  if (m_bFailed) return FALSE;
+  rText = AfxUtf16LeToUtf8(m_pData + m_nOffset, nChars);
+  m_nOffset += 2 * nChars;
+  return TRUE;
 }
 
 BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) {
@@ -117,12 +92,6 @@ BOOL CByteReader::ReadNameOrOrdinal(CResourceName& rName, const char* pszField) 
   }
   m_nOffset -= 2;
   return ReadZeroTerminatedText(rName.m_strName, pszField);
-}
-
-BOOL CByteReader::Skip(std::size_t nCount, const char* pszField) {
-  if (!Need(nCount, pszField)) return FALSE;
-  m_nOffset += nCount;
-  return TRUE;
 }
 
 BOOL CByteReader::Align(std::size_t nAlign, const char* pszField) {
@@ -141,33 +110,59 @@ BOOL CByteReader::Seek(std::size_t nOffset, const char* pszField) {
   return TRUE;
 }
 
-CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits) {
-  std::string out;
-  out.reserve(nUnits);
-  for (std::size_t i = 0; i < nUnits; ++i) {
-    char32_t c = pUnits[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < nUnits && pUnits[i + 1] >= 0xDC00 && pUnits[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (pUnits[i + 1] - 0xDC00);
+namespace {
+
+WORD UnitAt(const BYTE* pBytes, std::size_t i) { return static_cast<WORD>(pBytes[2 * i] | (pBytes[2 * i + 1] << 8)); }
+
+// The code point that starts at unit i, moving i past it.
+char32_t NextCodePoint(const BYTE* pBytes, std::size_t nUnits, std::size_t& i) {
+  const char32_t c = UnitAt(pBytes, i++);
+  if (c < 0xD800 || c > 0xDFFF) return c;
+  if (c <= 0xDBFF && i < nUnits) {
+    const char32_t low = UnitAt(pBytes, i);
+    if (low >= 0xDC00 && low <= 0xDFFF) {
       ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      return 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
     }
   }
+  return 0xFFFD;
+}
+
+std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+char* PutUtf8(char32_t c, char* pOut) {
+  if (c < 0x80) {
+    *pOut++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *pOut++ = static_cast<char>(0xC0 | (c >> 6));
+    *pOut++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *pOut++ = static_cast<char>(0xE0 | (c >> 12));
+    *pOut++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *pOut++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *pOut++ = static_cast<char>(0xF0 | (c >> 18));
+    *pOut++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *pOut++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *pOut++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return pOut;
+}
+
+}  // namespace
+
+CString AfxUtf16LeToUtf8(const BYTE* pBytes, std::size_t nUnits) {
+  // Most texts are ASCII, a byte for each unit.
+  std::string ascii(nUnits, '\0');
+  std::size_t n = 0;
+  for (; n < nUnits && pBytes[2 * n + 1] == 0 && pBytes[2 * n] < 0x80; ++n) ascii[n] = static_cast<char>(pBytes[2 * n]);
+  if (n == nUnits) return CString(std::move(ascii));
+  // Else measured first, so the text is allocated once at its final length.
+  std::size_t nLength = 0;
+  for (std::size_t i = 0; i < nUnits;) nLength += Utf8Length(NextCodePoint(pBytes, nUnits, i));
+  std::string out(nLength, '\0');
+  char* pOut = out.data();
+  for (std::size_t i = 0; i < nUnits;) pOut = PutUtf8(NextCodePoint(pBytes, nUnits, i), pOut);
   return CString(std::move(out));
 }
 

@@ -22,10 +22,27 @@ public:
   BOOL HasFailed() const { return m_bFailed; }
   const CString& GetError() const { return m_strError; }
 
-  BOOL ReadByte(BYTE& rValue, const char* pszField);
-  BOOL ReadWord(WORD& rValue, const char* pszField);
+  // The readers of single values are inline: parsers call them for every field.
+  BOOL ReadByte(BYTE& rValue, const char* pszField) {
+    if (!Need(1, pszField)) return FALSE;
+    rValue = m_pData[m_nOffset++];
+    return TRUE;
+  }
+  BOOL ReadWord(WORD& rValue, const char* pszField) {
+    if (!Need(2, pszField)) return FALSE;
+    rValue = static_cast<WORD>(m_pData[m_nOffset] | (m_pData[m_nOffset + 1] << 8));
+    m_nOffset += 2;
+    return TRUE;
+  }
   BOOL ReadShort(short& rValue, const char* pszField);
-  BOOL ReadDword(DWORD& rValue, const char* pszField);
+  BOOL ReadDword(DWORD& rValue, const char* pszField) {
+    if (!Need(4, pszField)) return FALSE;
+    const BYTE* p = m_pData + m_nOffset;
+    rValue = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+             (static_cast<DWORD>(p[3]) << 24);
+    m_nOffset += 4;
+    return TRUE;
+  }
   BOOL ReadLong(LONG& rValue, const char* pszField);
   BOOL ReadBytes(std::size_t nCount, std::vector<BYTE>& rBytes, const char* pszField);
   // A zero-terminated UTF-16 text, converted to UTF-8.
@@ -35,7 +52,11 @@ public:
   // 0x0000: nothing; 0xFFFF and a word: an ordinal; else a zero-terminated text.
   BOOL ReadNameOrOrdinal(CResourceName& rName, const char* pszField);
 
-  BOOL Skip(std::size_t nCount, const char* pszField);
+  BOOL Skip(std::size_t nCount, const char* pszField) {
+    if (!Need(nCount, pszField)) return FALSE;
+    m_nOffset += nCount;
+    return TRUE;
+  }
   // Moves to the next multiple of nAlign counted from the start of the data;
   // the end of the data counts as aligned.
   BOOL Align(std::size_t nAlign, const char* pszField);
@@ -49,7 +70,10 @@ public:
   BOOL FailAs(const CByteReader& other);
 
 private:
-  BOOL Need(std::size_t nCount, const char* pszField);
+  BOOL Need(std::size_t nCount, const char* pszField) {
+    return !m_bFailed && nCount <= m_nSize - m_nOffset ? TRUE : FailShort(nCount, pszField);
+  }
+  BOOL FailShort(std::size_t nCount, const char* pszField);
 
   const BYTE* m_pData;
   std::size_t m_nSize;
@@ -59,8 +83,9 @@ private:
   CString m_strError;
 };
 
-// UTF-16 (little-endian units) to UTF-8; an unpaired surrogate becomes U+FFFD.
-CString AfxUtf16ToUtf8(const WORD* pUnits, std::size_t nUnits);
+// nUnits UTF-16 units stored little-endian at pBytes, to UTF-8; an unpaired
+// surrogate becomes U+FFFD.
+CString AfxUtf16LeToUtf8(const BYTE* pBytes, std::size_t nUnits);
 
 // Stores the reader's message in *pError (when given) and returns FALSE.
 BOOL AfxReportReadError(const CByteReader& reader, CString* pError);

@@ -1,5 +1,9 @@
 #include "platform/core/resources/DibDecoder.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace {
 
 // Larger images are taken for corrupt headers rather than allocated.
@@ -9,6 +13,60 @@ constexpr DWORD kBiBitfields = 3;
 
 std::size_t RowStride(int nWidth, int nBitCount) {
   return ((static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nBitCount) + 31) / 32) * 4;
+}
+
+using CRgbaPixel = std::array<BYTE, 4>;
+
+// The colour table as the opaque RGBA each index stands for.
+std::vector<CRgbaPixel> RgbaPalette(const std::vector<CRgbColor>& colorTable) {
+  std::vector<CRgbaPixel> palette;
+  palette.reserve(colorTable.size());
+  for (const CRgbColor& c : colorTable) palette.push_back(CRgbaPixel{c.r, c.g, c.b, 255});
+  return palette;
+}
+
+// The index of pixel x in a row of nBits indices, leftmost in the high bits.
+BYTE IndexAt(const BYTE* pRow, int x, int nBits) {
+  const std::size_t nBit = static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits);
+  const int nShift = 8 - nBits - static_cast<int>(nBit % 8);
+  return static_cast<BYTE>((pRow[nBit / 8] >> nShift) & ((1 << nBits) - 1));
+}
+
+// Unpacks one row of nBits indices (1, 4 or 8).
+void UnpackIndexRow(const BYTE* pRow, int nWidth, int nBits, BYTE* pIndices) {
+  if (nBits == 8) {
+    std::memcpy(pIndices, pRow, static_cast<std::size_t>(nWidth));
+  } else if (nBits == 4) {  // tool bar bitmaps and icons: two pixels to a byte
+    int x = 0;
+    for (; x + 1 < nWidth; x += 2, ++pRow) {
+      pIndices[x] = static_cast<BYTE>(*pRow >> 4);
+      pIndices[x + 1] = static_cast<BYTE>(*pRow & 0x0F);
+    }
+    if (x < nWidth) pIndices[x] = static_cast<BYTE>(*pRow >> 4);
+  } else {
+    for (int x = 0; x < nWidth; ++x) pIndices[x] = IndexAt(pRow, x, nBits);
+  }
+}
+
+// Colours one row of indices; returns the first x whose index is past the
+// palette, or nWidth.
+int ColourIndexRow(const BYTE* pIndices, int nWidth, const std::vector<CRgbaPixel>& palette, BYTE* pRgba) {
+  for (int x = 0; x < nWidth; ++x, pRgba += 4) {
+    if (pIndices[x] >= palette.size()) return x;
+    std::memcpy(pRgba, palette[pIndices[x]].data(), 4);
+  }
+  return nWidth;
+}
+
+// One row of 24-bit BGR or 32-bit BGRA pixels.
+void DecodeDirectRow(const BYTE* pRow, int nWidth, int nBits, BYTE* pRgba) {
+  const std::size_t nBytes = static_cast<std::size_t>(nBits / 8);
+  for (int x = 0; x < nWidth; ++x, pRow += nBytes, pRgba += 4) {
+    pRgba[0] = pRow[2];
+    pRgba[1] = pRow[1];
+    pRgba[2] = pRow[0];
+    pRgba[3] = nBits == 32 ? pRow[3] : 255;
+  }
 }
 
 }  // namespace
@@ -78,35 +136,21 @@ BOOL AfxReadDibPixels(CByteReader& reader, const CBitmapInfoHeader& header, int 
   const std::size_t nPixels = static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight);
   std::vector<BYTE> indices(nBits <= 8 ? nPixels : 0);
   std::vector<BYTE> rgba(nPixels * 4);
+  const std::vector<CRgbaPixel> palette = RgbaPalette(colorTable);
   const BYTE* pRows = reader.GetData() + reader.GetOffset();
   for (int nRow = 0; nRow < nHeight; ++nRow) {
     const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
     const int y = bTopDown ? nRow : nHeight - 1 - nRow;
-    for (int x = 0; x < nWidth; ++x) {
-      const std::size_t nPixel =
-          static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x);
-      BYTE* pOut = &rgba[nPixel * 4];
-      if (nBits <= 8) {
-        const std::size_t nBit = static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits);
-        const int nShift = 8 - nBits - static_cast<int>(nBit % 8);
-        const BYTE nIndex = static_cast<BYTE>((pRow[nBit / 8] >> nShift) & ((1 << nBits) - 1));
-        if (nIndex >= colorTable.size()) {
-          return reader.Failf("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, nIndex,
-                              colorTable.size());
-        }
-        indices[nPixel] = nIndex;
-        const CRgbColor& c = colorTable[nIndex];
-        pOut[0] = c.r;
-        pOut[1] = c.g;
-        pOut[2] = c.b;
-        pOut[3] = 255;
-      } else {
-        const BYTE* p = pRow + static_cast<std::size_t>(x) * static_cast<std::size_t>(nBits / 8);
-        pOut[0] = p[2];
-        pOut[1] = p[1];
-        pOut[2] = p[0];
-        pOut[3] = nBits == 32 ? p[3] : 255;
-      }
+    const std::size_t nFirst = static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth);
+    if (nBits > 8) {
+      DecodeDirectRow(pRow, nWidth, nBits, &rgba[nFirst * 4]);
+      continue;
+    }
+    UnpackIndexRow(pRow, nWidth, nBits, &indices[nFirst]);
+    const int x = ColourIndexRow(&indices[nFirst], nWidth, palette, &rgba[nFirst * 4]);
+    if (x < nWidth) {
+      return reader.Failf("pixel %d,%d uses colour %u of a %zu-entry colour table", x, y, indices[nFirst + x],
+                          colorTable.size());
     }
   }
   reader.Skip(nStride * static_cast<std::size_t>(nHeight), "pixel rows");
@@ -124,9 +168,12 @@ BOOL AfxReadDibMask(CByteReader& reader, int nWidth, int nHeight, BOOL bTopDown,
   for (int nRow = 0; nRow < nHeight; ++nRow) {
     const BYTE* pRow = pRows + static_cast<std::size_t>(nRow) * nStride;
     const int y = bTopDown ? nRow : nHeight - 1 - nRow;
-    for (int x = 0; x < nWidth; ++x)
-      mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + static_cast<std::size_t>(x)] =
-          static_cast<BYTE>((pRow[x / 8] >> (7 - x % 8)) & 1);
+    BYTE* pOut = &mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth)];
+    // A byte at a time, its leftmost pixel in the high bit.
+    for (int x = 0; x < nWidth; ++pRow) {
+      unsigned nBits = *pRow;
+      for (const int nEnd = std::min(x + 8, nWidth); x < nEnd; ++x, nBits <<= 1) pOut[x] = (nBits >> 7) & 1;
+    }
   }
   reader.Skip(nStride * static_cast<std::size_t>(nHeight), "mask rows");
   rMask = std::move(mask);

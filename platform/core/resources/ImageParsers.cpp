@@ -37,8 +37,11 @@ BOOL AfxParseIconImage(const BYTE* pData, std::size_t nSize, CIconImage& rImage,
                         image.m_indices, image.m_rgba) ||
       !AfxReadDibMask(reader, image.m_nWidth, image.m_nHeight, FALSE, image.m_andMask))
     return AfxReportReadError(reader, pError);
-  for (std::size_t i = 0; i < image.m_andMask.size(); ++i)
-    if (image.m_andMask[i]) image.m_rgba[i * 4 + 3] = 0;
+  BYTE* pAlpha = image.m_rgba.data() + 3;
+  for (const BYTE bMasked : image.m_andMask) {
+    if (bMasked) *pAlpha = 0;
+    pAlpha += 4;
+  }
   rImage = std::move(image);
   return TRUE;
 }

@@ -80,20 +80,13 @@ const CResourceEntry* CResourceModule::FindOrFail(WORD nType, UINT nID, const ch
 BOOL CResourceModule::LoadString(UINT nID, CString& rString, WORD* pLanguage) const {
   if (nID > 0xFFFF) return FALSE;
   const UINT nBlock = nID / 16 + 1;
-  // A block may exist in several languages; the first that holds the string wins.
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    const CResourceEntry& e = m_entries[i];
+  // A block may exist in several languages; the first that holds the string
+  // wins, and a block that does not parse holds none.
+  for (const CResourceEntry& e : m_entries) {
     if (!e.m_type.IsOrdinal(RT_STRING) || !e.m_name.IsOrdinal(static_cast<WORD>(nBlock))) continue;
-    auto it = m_stringBlocks.find(i);
-    if (it == m_stringBlocks.end()) {
-      std::vector<CString> strings;
-      if (!AfxParseStringBlock(e.m_data.data(), e.m_data.size(), strings, nullptr)) strings.clear();
-      it = m_stringBlocks.emplace(i, std::move(strings)).first;
-    }
-    if (it->second.empty()) continue;
-    const CString& str = it->second[nID % 16];
-    if (str.IsEmpty()) continue;
-    rString = str;
+    CString str;
+    if (!AfxParseBlockString(e.m_data.data(), e.m_data.size(), nID % 16, str, nullptr) || str.IsEmpty()) continue;
+    rString = std::move(str);
     if (pLanguage) *pLanguage = e.m_wLanguage;
     return TRUE;
   }

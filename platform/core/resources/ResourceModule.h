@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -54,7 +53,4 @@ private:
   const CResourceEntry* FindOrFail(WORD nType, UINT nID, const char* pszKind, CString* pError) const;
 
   std::vector<CResourceEntry> m_entries;
-  // Each string block parsed once, by its index in m_entries; a block that
-  // does not parse has no strings.
-  mutable std::map<std::size_t, std::vector<CString>> m_stringBlocks;
 };

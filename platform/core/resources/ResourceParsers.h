@@ -20,3 +20,6 @@ BOOL AfxParseDialogTemplate(const BYTE* pData, std::size_t nSize, CDialogTemplat
 BOOL AfxParseVersionInfo(const BYTE* pData, std::size_t nSize, CVersionInfo& rVersion, CString* pError);
 // One block of 16 counted UTF-16 strings; rStrings receives 16 texts.
 BOOL AfxParseStringBlock(const BYTE* pData, std::size_t nSize, std::vector<CString>& rStrings, CString* pError);
+// String nIndex (0 to 15) of such a block, the only one decoded; the whole
+// block is checked, so it fails exactly where AfxParseStringBlock does.
+BOOL AfxParseBlockString(const BYTE* pData, std::size_t nSize, UINT nIndex, CString& rString, CString* pError);
