@@ -115,6 +115,12 @@ void PrintRow(const char* what, const char* unit, const Subject& s, const std::v
   std::printf("\n");
 }
 
+// What the rows of PrintRow below it mean.
+void PrintHeading(int runs, const Subject& base) {
+  std::printf("\nmedian [min .. max] over %d runs; ratio: median of the runs' ratios to %s, with a 95%% interval\n",
+              runs, base.label.c_str());
+}
+
 int Runs(std::vector<Subject>& subjects, bench::DamageWatch& watch, const std::string& display, int runs, int keys) {
   TempDir dir;
   // One unmeasured start each warms the file cache.
@@ -128,8 +134,7 @@ int Runs(std::vector<Subject>& subjects, bench::DamageWatch& watch, const std::s
       if (!MeasureRun(s, watch, display, dir, run, keys)) return 1;
 
   const Subject& base = subjects.back();
-  std::printf("\nmedian [min .. max] over %d runs; ratio: median of the runs' ratios to %s, with a 95%% interval\n",
-              runs, base.label.c_str());
+  PrintHeading(runs, base);
   for (const Subject& s : subjects) {
     PrintRow("start-up", "ms ", s, s.startMs, base.startMs, false);
     PrintRow("key", "ms ", s, s.keyMs, base.keyMs, false);
@@ -291,8 +296,7 @@ int Previews(std::vector<Subject>& subjects, bench::DamageWatch& watch, const st
       if (!MeasurePreviewRun(s, watch, display, dir, run)) return 1;
 
   const Subject& base = subjects.back();
-  std::printf("\nmedian [min .. max] over %d runs; ratio: median of the runs' ratios to %s, with a 95%% interval\n",
-              runs, base.label.c_str());
+  PrintHeading(runs, base);
   for (const Subject& s : subjects) {
     PrintRow("preview", "ms ", s, s.firstPreviewMs, base.firstPreviewMs, false);
     PrintRow("again", "ms ", s, s.againPreviewMs, base.againPreviewMs, false);
