@@ -106,6 +106,8 @@ void HelpWindow::Open(const QString& anchor) {
   }
   m_pBrowser->setSource(url);
   if (anchor.isEmpty()) m_pBrowser->scrollToAnchor(QStringLiteral("contents"));
+  // The first page shown has nothing to go back to.
+  if (!m_bPlaced) m_pBrowser->clearHistory();
 }
 
 QRect HelpWindow::PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
@@ -129,7 +131,10 @@ void HelpWindow::PlaceBesideMainWindow() {
   if (pOwner == nullptr || pOwner == this || !pOwner->isVisible()) return;
   const QScreen* pScreen = pOwner->screen();
   if (pScreen == nullptr) return;
-  const QSize decoration = frameGeometry().size() - size();
+  // Before its first showing this window's frame is unknown; the owner's,
+  // from the same window manager, stands in for it.
+  QSize decoration = frameGeometry().size() - size();
+  if (decoration.isNull()) decoration = pOwner->frameGeometry().size() - pOwner->size();
   const QRect place = PlaceBeside(pOwner->frameGeometry(), size() + decoration, pScreen->availableGeometry());
   resize(place.size() - decoration);
   move(place.topLeft());

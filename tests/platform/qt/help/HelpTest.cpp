@@ -25,6 +25,10 @@ using orlix::qt::HelpWindow;
 
 namespace {
 
+std::string Text(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class HelpTest : public testing::Test {
 protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -134,6 +138,55 @@ TEST_F(HelpTest, FirstShownBesideTheActiveWindowThenWhereTheUserPutsIt) {
   window.close();
   window.ShowTopic(ID_APP_ABOUT);
   EXPECT_EQ(window.pos(), QPoint(300, 20));
+}
+
+// The help window's frame is not known before it is first shown; it opens
+// wholly on the owner's screen all the same, wherever the owner stands.
+TEST_F(HelpTest, FirstShownWhollyOnTheOwnersScreen) {
+  QMainWindow main;
+  const QRect screen = main.screen()->availableGeometry();
+  const QRect places[] = {
+      {screen.right() - 300, screen.top() + 40, 300, 200},          // at the right edge
+      {screen.left(), screen.bottom() - 150, screen.width(), 150},  // as wide as the screen, at the bottom
+  };
+  for (const QRect& place : places) {
+    main.setGeometry(place);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    HelpWindow window;
+    window.ShowTopic(ID_APP_ABOUT);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << Text(window.frameGeometry()) << " on " << Text(screen);
+    EXPECT_NE(window.frameGeometry(), window.geometry()) << "the test's windows have no frames";
+  }
+}
+
+// Back and Forward are enabled only where they lead somewhere: never on the
+// first page shown, whichever it is.
+TEST_F(HelpTest, BackAndForwardFollowThePagesShown) {
+  auto button = [](const HelpWindow& window, const char* text) {
+    for (auto* pButton : window.findChildren<QToolButton*>())
+      if (pButton->text() == text) return pButton;
+    ADD_FAILURE() << "no button " << text;
+    return static_cast<QToolButton*>(nullptr);
+  };
+  for (const UINT nFirst : {UINT{ID_APP_ABOUT}, UINT{0}}) {
+    HelpWindow window;
+    window.ShowTopic(nFirst);
+    QToolButton* pBack = button(window, "&Back");
+    QToolButton* pForward = button(window, "&Forward");
+    ASSERT_TRUE(pBack && pForward);
+    EXPECT_FALSE(pBack->isEnabled()) << nFirst;
+    EXPECT_FALSE(window.Browser()->isBackwardAvailable()) << nFirst;
+    EXPECT_FALSE(pForward->isEnabled()) << nFirst;
+    window.ShowTopic(ID_FILE_NEW);
+    EXPECT_TRUE(pBack->isEnabled()) << nFirst;
+    pBack->click();
+    EXPECT_EQ(window.CurrentTopic(), nFirst ? QString::number(nFirst) : QString()) << nFirst;
+    EXPECT_FALSE(pBack->isEnabled()) << nFirst;
+    EXPECT_TRUE(pForward->isEnabled()) << nFirst;
+  }
 }
 
 // A window with a menu and a toolbar whose actions carry command numbers.
