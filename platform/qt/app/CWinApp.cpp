@@ -25,6 +25,7 @@
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"
 #include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/ScreenPlacement.h"
 
 using orlix::qt::ToCString;
 using orlix::qt::ToQString;
@@ -381,7 +382,7 @@ void CWinApp::OnDocumentTitleChanged(CDocument* pDocument) {
 
 std::unique_ptr<QFileDialog> CWinApp::CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName,
                                                        QWidget* pParent) {
-  auto pDialog = std::make_unique<QFileDialog>(pParent);
+  auto pDialog = std::make_unique<orlix::qt::ScreenKept<QFileDialog>>(pParent);
   // Qt's own dialog, whatever the desktop, so that the listing goes by file
   // names and never reads a file that may not answer.
   pDialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -3,6 +3,7 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -111,13 +112,10 @@ void HelpWindow::Open(const QString& anchor) {
 }
 
 QRect HelpWindow::PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
-  const QSize fitted = size.boundedTo(screen.size());
-  const int xMax = screen.right() + 1 - fitted.width();
+  const int width = std::min(size.width(), screen.width());
   int x = owner.right() + 1;
-  if (x > xMax) x = owner.left() - fitted.width() >= screen.left() ? owner.left() - fitted.width() : xMax;
-  x = std::clamp(x, screen.left(), xMax);
-  const int y = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - fitted.height());
-  return QRect(QPoint(x, y), fitted);
+  if (x + width > screen.right() + 1 && owner.left() - width >= screen.left()) x = owner.left() - width;
+  return FitInto(QRect(QPoint(x, owner.top()), size), screen);
 }
 
 void HelpWindow::PlaceBesideMainWindow() {
@@ -131,10 +129,10 @@ void HelpWindow::PlaceBesideMainWindow() {
   if (pOwner == nullptr || pOwner == this || !pOwner->isVisible()) return;
   const QScreen* pScreen = pOwner->screen();
   if (pScreen == nullptr) return;
-  // Before its first showing this window's frame is unknown; the owner's,
-  // from the same window manager, stands in for it.
-  QSize decoration = frameGeometry().size() - size();
-  if (decoration.isNull()) decoration = pOwner->frameGeometry().size() - pOwner->size();
+  // Before its first showing this window's frame is unknown; the owner's
+  // stands in for it.
+  const QMargins margins = FrameMargins(*this, pOwner);
+  const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QRect place = PlaceBeside(pOwner->frameGeometry(), size() + decoration, pScreen->availableGeometry());
   resize(place.size() - decoration);
   move(place.topLeft());

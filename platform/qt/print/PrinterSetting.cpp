@@ -2,6 +2,7 @@
 
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/ScreenPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -14,7 +15,7 @@ namespace orlix::qt {
 namespace {
 
 bool ExecPrintDialog(QPrinter& printer, QWidget* pParent) {
-  QPrintDialog dialog(&printer, pParent);
+  ScreenKept<QPrintDialog> dialog(&printer, pParent);
   // One page per job: there is no range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -24,7 +25,7 @@ bool ExecPrintDialog(QPrinter& printer, QWidget* pParent) {
 bool ExecSetupDialog(QPrinter& printer, QWidget* pParent) {
   // The print dialog chooses the printer and, through its properties, the
   // paper and orientation; as a set-up dialog it only keeps the choice.
-  QPrintDialog dialog(&printer, pParent);
+  ScreenKept<QPrintDialog> dialog(&printer, pParent);
   dialog.setWindowTitle(QObject::tr("Print Setup"));
   // Properties (paper, orientation) comes with the page-size option.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -9,14 +9,15 @@
 
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/windows/ScreenPlacement.h"
 
 namespace {
 
 // The Qt side of a running dialog: Esc, the close box and accept requests go
 // back to the framework's handlers, which decide whether it ends.
-class DialogWidget : public QDialog {
+class DialogWidget : public orlix::qt::ScreenKept<QDialog> {
 public:
-  DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent), m_owner(owner) {}
+  DialogWidget(CDialog& owner, QWidget* pParent) : ScreenKept(pParent), m_owner(owner) {}
 
   void accept() override { m_owner.SendMessage(WM_COMMAND, IDOK); }
   void reject() override { m_owner.SendMessage(WM_COMMAND, IDCANCEL); }

@@ -14,6 +14,7 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/ScreenPlacement.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ int CQtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp
   QMessageBox::StandardButtons buttons;
   for (const ButtonChoice& c : choices) buttons |= c.button;
 
-  QPointer<QMessageBox> box = new QMessageBox(IconFor(nType), orlix::qt::ToQString(m_strCaption),
-                                              orlix::qt::ToQString(text), buttons, OwnerWindow());
+  QPointer<QMessageBox> box = new orlix::qt::ScreenKept<QMessageBox>(
+      IconFor(nType), orlix::qt::ToQString(m_strCaption), orlix::qt::ToQString(text), buttons, OwnerWindow());
   box->setTextFormat(Qt::PlainText);
   box->setWindowModality(Qt::ApplicationModal);
   box->setDefaultButton(ButtonFor(AfxMessageBoxDefaultResult(nType)));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -127,6 +128,32 @@ TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsSho
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.parent, bShown ? mainWnd.m_hWnd : nullptr) << "main window shown: " << bShown;
   }
+  app.m_pMainWnd = nullptr;
+}
+
+// Over a main window at the screen's corner, partly off it, the box still
+// opens wholly on that screen.
+TEST_F(QtMessageBoxTest, TheBoxOpensWhollyOnTheMainWindowsScreen) {
+  CWnd mainWnd;
+  mainWnd.m_hWnd = new QWidget;
+  const QRect screen = mainWnd.m_hWnd->screen()->availableGeometry();
+  mainWnd.m_hWnd->setGeometry(screen.right() - 100, screen.bottom() - 60, 300, 200);
+  mainWnd.m_hWnd->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWnd.m_hWnd));
+  CWinApp app("Orlix");
+  app.m_pMainWnd = &mainWnd;
+  CQtMessageBoxPresenter presenter("Orlix");
+  QRect box;
+  SeenBox seen;
+  WhenTheBoxAppears(seen, [&box](QMessageBox* pBox) {
+    if (QTest::qWaitForWindowExposed(pBox)) box = pBox->frameGeometry();
+    Click(pBox, QMessageBox::Ok);
+  });
+  EXPECT_EQ(presenter.Show("Error occurred: a long line of text that makes the box wide", MB_OK, 0), IDOK);
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.parent, mainWnd.m_hWnd);
+  ASSERT_FALSE(box.isEmpty()) << "the box was not shown";
+  EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
   app.m_pMainWnd = nullptr;
 }
 
