@@ -26,6 +26,7 @@
 #include "platform/qt/app/WaylandNotices.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/QtMessageBox.h"
+#include "platform/qt/windows/ResourceIcons.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
     // desktop entry (its StartupWMClass and its name).
     QCoreApplication::setApplicationName(ToQString(AfxGetAppName()));
     if (pApp->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(ToQString(pApp->m_pszAppID));
+    // Every window without an icon of its own (the help, a message box before
+    // the main window) shows the program's.
+    QApplication::setWindowIcon(orlix::qt::ProgramIcon());
     CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
 

@@ -3,7 +3,9 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <optional>
 
+#include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
 
 namespace orlix::qt {
@@ -28,6 +30,17 @@ QPixmap LoadResourceIcon(const CResourceName& group, QSize wanted) {
     if (distance < bestDistance) best = &image;
   }
   return PixmapFromIconImage(*best);
+}
+
+QIcon ProgramIcon() {
+  std::optional<WORD> nLowest;
+  for (const CResourceEntry& entry : AfxGetResourceModule().GetEntries()) {
+    if (!entry.m_type.IsOrdinal(RT_GROUP_ICON) || !entry.m_name.m_bIsOrdinal) continue;
+    if (!nLowest || entry.m_name.m_nOrdinal < *nLowest) nLowest = entry.m_name.m_nOrdinal;
+  }
+  CIconGroup icons;
+  if (!nLowest || !AfxLoadIconGroup(*nLowest, icons)) return QIcon();
+  return IconFromIconGroup(icons);
 }
 
 QIcon IconFromIconGroup(const CIconGroup& group) {

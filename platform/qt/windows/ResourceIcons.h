@@ -19,4 +19,8 @@ QIcon IconFromIconGroup(const CIconGroup& group);
 // not exist.
 QPixmap LoadResourceIcon(const CResourceName& group, QSize wanted);
 
+// The program's own icon, the one Windows shows for the program file: its
+// icon group of the lowest number. A null icon when there is none.
+QIcon ProgramIcon();
+
 }  // namespace orlix::qt

@@ -236,6 +236,16 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus", "--sync", "%1"}).status == 0;
   };
   auto key = [&](const std::string& keys) { return xdotool({"key", keys}).status == 0; };
+  ASSERT_FALSE(e2e::findProgram("xprop").empty()) << "needs xprop (x11-utils)";
+  auto property = [&](const std::string& title, const std::string& name) {
+    const std::string window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).output;
+    return e2e::runCommand({"xprop", "-id", window.substr(0, window.find('\n')), name}, x, Millis(10000)).output;
+  };
+  // The window shows the program's icon, in the sizes it comes in.
+  auto hasProgramIcon = [&](const std::string& title) {
+    const std::string icon = property(title, "_NET_WM_ICON");
+    return icon.find("Icon (32 x 32)") != std::string::npos && icon.find("Icon (16 x 16)") != std::string::npos;
+  };
 
   {
     const std::string log = NextLog();
@@ -243,6 +253,7 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     ASSERT_TRUE(missing.has_value());
     ASSERT_TRUE(shown("Orlix")) << TempDir::read(log);  // the message box
     EXPECT_EQ(visibleTitles(), std::vector<std::string>{"Orlix"});
+    EXPECT_TRUE(hasProgramIcon("Orlix"));
     ASSERT_TRUE(focus("Orlix"));
     ASSERT_TRUE(key("Return"));
     Outcome outcome = Wait(*missing, log, Millis(20000));
@@ -256,11 +267,13 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     auto plain = e2e::Process::start({program, "-x"}, x, log);
     ASSERT_TRUE(plain.has_value());
     ASSERT_TRUE(shown("Untitled - Orlix")) << TempDir::read(log);
-    ASSERT_FALSE(e2e::findProgram("xprop").empty()) << "needs xprop (x11-utils)";
-    const std::string window = xdotool({"search", "--onlyvisible", "--name", "^Untitled - Orlix$"}).output;
-    const e2e::CommandResult windowClass =
-        e2e::runCommand({"xprop", "-id", window.substr(0, window.find('\n')), "WM_CLASS"}, x, Millis(10000));
-    EXPECT_EQ(windowClass.output, "WM_CLASS(STRING) = \"orlix\", \"Orlix\"\n");
+    EXPECT_EQ(property("Untitled - Orlix", "WM_CLASS"), "WM_CLASS(STRING) = \"orlix\", \"Orlix\"\n");
+    EXPECT_TRUE(hasProgramIcon("Untitled - Orlix"));
+    // F1 opens the help, with the program's icon too.
+    ASSERT_TRUE(focus("Untitled - Orlix"));
+    ASSERT_TRUE(key("F1"));
+    ASSERT_TRUE(shown("Orlix Help")) << TempDir::read(log);
+    EXPECT_TRUE(hasProgramIcon("Orlix Help"));
     ASSERT_TRUE(focus("Untitled - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
     ASSERT_TRUE(key("alt+f"));
