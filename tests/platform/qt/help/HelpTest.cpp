@@ -11,13 +11,20 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
+#include <set>
+
 #include "platform/core/StandardIds.h"
+#include "platform/core/resources/Resources.h"
 #include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 using orlix::qt::ContextHelpMode;
@@ -81,6 +88,53 @@ TEST_F(HelpTest, BookHasATopicForEveryCommandWindowAndBar) {
   for (UINT nID : kTopics) EXPECT_TRUE(window.HasTopic(nID)) << nID;
   EXPECT_FALSE(window.HasTopic(32773));
   EXPECT_FALSE(window.Browser()->toPlainText().isEmpty());
+}
+
+// The heading of the book's section (h2) that each anchor stands in.
+std::map<QString, QString> SectionOfEachAnchor(const QTextDocument& doc) {
+  std::map<QString, QString> sections;
+  QString section;
+  auto file = [&](const QTextCharFormat& format) {
+    if (!format.isAnchor()) return;
+    for (const QString& name : format.anchorNames()) sections[name] = section;
+  };
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 2) section = block.text();
+    file(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it) file(it.fragment().charFormat());
+  }
+  return sections;
+}
+
+// Each menu command is described under its menu's heading, and a command
+// that only keys send under none.
+TEST_F(HelpTest, BookFilesEachCommandUnderTheMenuThatHoldsIt) {
+  CMenuTemplate menu;
+  ASSERT_TRUE(AfxLoadMenu(128, menu));
+  CAcceleratorTable keys;
+  ASSERT_TRUE(AfxLoadAccelerators(128, keys));
+  HelpWindow window;
+  std::map<QString, QString> sections = SectionOfEachAnchor(*window.Browser()->document());
+  std::set<UINT> inMenus;
+  for (const CMenuItemTemplate& popup : menu.m_items) {
+    const QString heading = orlix::qt::ToQString(popup.m_strText).remove('&') + " menu";
+    for (const CMenuItemTemplate& item : popup.m_items) {
+      if (item.IsSeparator()) continue;
+      inMenus.insert(item.m_nID);
+      // Toolbar and Status Bar have the numbers of the bars they show, whose
+      // topics those are; their own topics carry "-toggle".
+      const QString topic = QString::number(item.m_nID);
+      const QString own = sections.count(topic + "-toggle") != 0 ? topic + "-toggle" : topic;
+      EXPECT_EQ(sections[own].toStdString(), heading.toStdString()) << item.m_nID;
+    }
+  }
+  ASSERT_FALSE(inMenus.empty());
+  for (const CAccelEntry& key : keys.m_entries) {
+    if (inMenus.count(key.m_nCmd) != 0) continue;
+    const QString section = sections[QString::number(key.m_nCmd)];
+    EXPECT_FALSE(section.isEmpty()) << key.m_nCmd;
+    EXPECT_FALSE(section.endsWith(" menu")) << key.m_nCmd << " is under " << section.toStdString();
+  }
 }
 
 TEST_F(HelpTest, TopicsOpenByNumberAndUnknownNumbersOpenTheContents) {
