@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing from the lists named:
 #   setup.sh run        what building and running the program needs
 #   setup.sh run test   that and what the tests add
+#   ... clang           and, named too, clang and its sanitizers' libraries
 # Says what it installs and shows apt's progress; silent when nothing is
 # missing. Only apt runs as root (through sudo when you are not root), so
 # the build folders stay yours: run under sudo by another user it refuses.
@@ -13,7 +14,7 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; 
   say "do not run this under sudo: run it as $SUDO_USER, without sudo; it asks for sudo only to install packages."
   exit 1
 fi
-[ $# -gt 0 ] || { say "usage: setup.sh run [test]"; exit 2; }
+[ $# -gt 0 ] || { say "usage: setup.sh run [test] [clang]"; exit 2; }
 
 wanted=()
 for list in "$@"; do

@@ -109,8 +109,8 @@ said "unknown package" "apt knows no package $(packages test | tail -1)"
 run "no list" 2 -- nosuchlist
 no_apt "no list"
 
-# The two lists name each package once, in one of them.
-dups=$( (packages run; packages test) | sort | uniq -d)
+# The lists name each package once, in one of them.
+dups=$( (packages run; packages test; packages clang) | sort | uniq -d)
 [ -z "$dups" ] || fail "listed twice: $dups"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
