@@ -52,8 +52,12 @@ std::string PrivateCups::missingPrerequisite() {
   if (::access(kCupsd, X_OK) != 0) return std::string("CUPS is not installed (no ") + kCupsd + "; Debian package cups)";
   if (::access((std::string(kCupsBin) + "/filter/pdftopdf").c_str(), X_OK) != 0)
     return "the PDF filter pdftopdf is missing (Debian package cups-filters)";
-  if (findProgram("lpadmin").empty() || findProgram("lpstat").empty() || findProgram("cupsreject").empty())
-    return "the CUPS client programs lpadmin, lpstat and cupsreject are missing (Debian package cups-client)";
+  std::string missing;
+  for (const char* program : {"lpadmin", "lpstat", "cupsreject"})
+    if (findProgram(program).empty()) missing += std::string(missing.empty() ? "" : ", ") + program;
+  if (!missing.empty())
+    return "the CUPS client programs " + missing + " are in none of PATH, /usr/local/sbin, /usr/sbin and /sbin " +
+           "(Debian package cups-client)";
   if (findProgram("pdfinfo").empty()) return "pdfinfo is missing (Debian package poppler-utils)";
   return "";
 }

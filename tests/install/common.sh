@@ -22,6 +22,9 @@ need() {
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orlix-install-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The tools' own temporary files (lintian leaves some) go with the test's.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 
 # The installed program with nothing of the caller's: no display, its own
 # home and settings folders; the settings folder must stay empty.

@@ -17,7 +17,6 @@ packages() { grep -vE '^\s*(#|$)' "$top/scripts/packages-$1.txt"; }
 # The stand-ins read their answers from the environment and log their calls.
 bin="$work/bin"
 mkdir -p "$bin"
-for tool in bash grep dirname env cat; do ln -s "$(command -v $tool)" "$bin/$tool"; done
 cat >"$bin/id" <<'STUB'
 #!/bin/bash
 echo "${FAKE_UID:-1000}"
@@ -41,7 +40,9 @@ cat >"$work/sudo" <<'STUB'
 echo "sudo $1" >>"$LOG"
 FAKE_UID=0 exec "$@"
 STUB
-chmod +x "$bin"/* "$work/sudo"
+# Only the stand-ins: chmod would follow a link to the machine's own program.
+chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-cache" "$bin/apt-get" "$work/sudo"
+for tool in bash grep dirname env cat; do ln -s "$(command -v $tool)" "$bin/$tool"; done
 
 # run <label> <expected status> <environment...> -- <setup arguments...>
 run() {

@@ -40,8 +40,10 @@ void ModalWatchdog::Check() {
   m_shownAt.erase(shown);
   ADD_FAILURE() << "the " << pWindow->metaObject()->className() << " \"" << pWindow->windowTitle().toStdString()
                 << "\" stayed open for more than " << m_limit.count() << " ms; the watchdog closes it";
+  // Past the window's own handlers (reject, closeEvent): a fault there must
+  // not keep it open.
   if (auto* pDialog = qobject_cast<QDialog*>(pWindow))
-    pDialog->reject();
+    pDialog->QDialog::done(QDialog::Rejected);
   else
-    pWindow->close();
+    pWindow->hide();
 }

@@ -16,6 +16,10 @@ extern char** environ;
 
 namespace e2e {
 
+namespace {
+constexpr const char* kAdminFolders = "/usr/local/sbin:/usr/sbin:/sbin";
+}  // namespace
+
 Environment Environment::inherited() {
   Environment env;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -34,7 +38,9 @@ std::vector<std::string> Environment::entries() const {
 std::string findProgram(const std::string& name) {
   if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0 ? name : "";
   const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+  // The administrative folders last: Debian leaves them out of an ordinary
+  // user's PATH, yet some of their programs (lpadmin) serve anyone.
+  std::string dirs = std::string(path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin") + ":" + kAdminFolders;
   size_t start = 0;
   while (start <= dirs.size()) {
     size_t end = dirs.find(':', start);

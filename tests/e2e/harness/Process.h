@@ -39,7 +39,9 @@ private:
   std::map<std::string, std::string> m_vars;
 };
 
-// Searches PATH; returns an empty string when the program is not there.
+// The program's full path: searched in PATH, then in the system's
+// administrative folders (/usr/local/sbin, /usr/sbin, /sbin); an empty
+// string when it is in none of them.
 std::string findProgram(const std::string& name);
 
 struct CommandResult {
@@ -50,7 +52,7 @@ struct CommandResult {
 
 class Process {
 public:
-  // Starts argv[0] (a path, or a name looked up in PATH) with every signal
+  // Starts argv[0] (a path, or a name findProgram looks up) with every signal
   // at its default action and none blocked, whatever the test runner set.
   // Output goes to logPath (appended), standard error to errorLogPath instead
   // where one is given; extraFd, when not -1, stays open in the child.

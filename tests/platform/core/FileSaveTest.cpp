@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
@@ -69,6 +72,17 @@ private:
   sighandler_t m_oldHandler;
   bool m_bSet = false;
 };
+
+// A group the saver may give a file other than the one its new files get:
+// any for root, else one of the saver's supplementary groups.
+std::optional<gid_t> AnotherGroupOfTheSaver() {
+  if (::geteuid() == 0) return kNogroup;
+  std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  for (gid_t group : groups)
+    if (group != ::getegid()) return group;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -166,6 +180,32 @@ TEST(FileSave, AFileWithSeveralLinksIsWrittenInPlaceSoThatEveryNameSeesTheSave) 
   EXPECT_EQ(TempDir::namesIn(dir.file("elsewhere")), std::set<std::string>{"second"});
 }
 
+// The saver's own file with another group of theirs is replaced by a new
+// file that takes that group over.
+TEST(FileSave, TheGroupOfTheSaversOwnFileStays) {
+  const std::optional<gid_t> group = AnotherGroupOfTheSaver();
+  ASSERT_TRUE(group) << "needs root or a supplementary group besides the primary group " << ::getegid()
+                     << " (see id; usermod -aG GROUP USER adds one)";
+  TempDir dir;
+  std::string path = dir.write("scene", kOld);
+  ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), *group), 0) << std::strerror(errno);
+  ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+  const ino_t inode = StatOf(path).st_ino;
+
+  CPayloadDocument doc;
+  doc.payload = "new";
+  RecordingMessageBox boxes;
+  EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(TempDir::read(path), "new");
+  struct stat st = StatOf(path);
+  EXPECT_NE(st.st_ino, inode) << "written in place, not replaced";
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_EQ(st.st_gid, *group);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(TempDir::namesIn(dir.path()), std::set<std::string>{"scene"});
+}
+
 // Root saving a user's file gives the new file that user; a user saving a
 // file of someone else's that they may write, in their own folder, cannot,
 // so the file is written in place. Either way owner, group and mode stay.
@@ -181,7 +221,6 @@ TEST(FileSave, TheOwnerAndGroupOfAnotherUsersFileStay) {
   const Case cases[] = {
       {"root saves nobody's file", kNobody, kNogroup, 0640, false},
       {"nobody saves root's file", 0, 0, 0666, true},
-      {"root saves a file of root's with nobody's group", 0, kNogroup, 0660, false},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -188,23 +188,39 @@ TEST_F(DialogTest, OverriddenHandlersDecideWhetherTheDialogEnds) {
   EXPECT_EQ(ended.DoModal(), 42);  // never shown
 }
 
-// A modal window that nothing closes fails its test within seconds and is
-// closed, instead of holding the suite until the test runner's limit.
+// A dialog whose cancel does nothing, as a fault there would leave it.
+class CStuckDialog : public CDialog {
+public:
+  CStuckDialog() : CDialog(IDD_ABOUTBOX) {}
+
+protected:
+  void OnCancel() override {}
+};
+
+// A modal window that nothing closes fails its test within the watchdog's
+// limit and is closed, its own cancel broken or not, instead of holding the
+// suite until the test runner's limit.
 TEST_F(DialogTest, ADialogLeftOpenFailsItsTestAndIsClosed) {
   ModalWatchdog& watchdog = ModalWatchdog::Install();
   watchdog.SetLimit(std::chrono::milliseconds(300));
-  CDialog dlg(IDD_ABOUTBOX);
-  QTimer backstop;  // ends the run should the watchdog not
-  backstop.setSingleShot(true);
-  QObject::connect(&backstop, &QTimer::timeout, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(4711);
-  });
-  backstop.start(5000);
-  int nResult = 0;
-  EXPECT_NONFATAL_FAILURE(nResult = dlg.DoModal(), "stayed open for more than 300 ms");
+  CDialog plain(IDD_ABOUTBOX);
+  CStuckDialog stuck;
+  for (CDialog* pDialog : {&plain, static_cast<CDialog*>(&stuck)}) {
+    const char* name = pDialog == &plain ? "a dialog" : "a dialog whose cancel is broken";
+    bool bBackstop = false;
+    QTimer backstop;  // ends the run should the watchdog not
+    backstop.setSingleShot(true);
+    QObject::connect(&backstop, &QTimer::timeout, [&bBackstop] {
+      bBackstop = true;
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->QDialog::done(QDialog::Rejected);
+    });
+    backstop.start(5000);
+    EXPECT_NONFATAL_FAILURE(pDialog->DoModal(), "stayed open for more than 300 ms");
+    EXPECT_FALSE(bBackstop) << name << " outlived the watchdog";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+  }
   watchdog.SetLimit(ModalWatchdog::kDefaultLimit);
-  EXPECT_EQ(nResult, IDCANCEL);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(DialogTest, AMissingTemplateFailsWithMinusOne) {
