@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/app/DisplayChoice.h"
@@ -31,8 +31,6 @@ namespace {
 
 using orlix::qt::QtArgument;
 using orlix::qt::ToQString;
-
-std::string g_programName = "orlix";
 
 std::string Environment(const char* pszName) {
   const char* pszValue = std::getenv(pszName);
@@ -66,8 +64,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
   for (const auto& held : g_heldMessages)
     if (reason.isEmpty() && held.message.contains(QLatin1String("display"), Qt::CaseInsensitive)) reason = held.message;
   if (reason.isEmpty()) reason = message.section(QLatin1Char('\n'), 0, 0);
-  std::fprintf(stderr, "%s: cannot open a display: %s\n", g_programName.c_str(), reason.toLocal8Bit().constData());
-  std::fflush(stderr);
+  AfxErrorLine("cannot open a display: %s", reason.toLocal8Bit().constData());
   std::_Exit(1);
 }
 
@@ -94,12 +91,11 @@ void ReleaseStartupMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0')
-    g_programName = std::filesystem::path(argv[0]).filename().string();
+  if (argc > 0) AfxSetProgramName(argv[0]);
 
   CWinApp* pApp = AfxGetApp();
   if (pApp == nullptr) {
-    std::fprintf(stderr, "%s: the program has no application object.\n", g_programName.c_str());
+    AfxErrorLine("the program has no application object.");
     return 1;
   }
   if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
@@ -112,10 +108,7 @@ int main(int argc, char** argv) {
   }
   g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
   if (!orlix::qt::DisplayNamed(g_request)) {
-    std::fprintf(stderr,
-                 "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
-                 "(start it in a desktop session).\n",
-                 g_programName.c_str());
+    AfxErrorLine("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session).");
     return 1;
   }
   // Qt is handed the plugins chosen here, so that a Wayland session gets
@@ -137,7 +130,7 @@ int main(int argc, char** argv) {
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
     // Which plugin Qt settled on, for tests and bug reports.
     if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {
-      std::printf("%s: window system %s\n", g_programName.c_str(), qPrintable(QGuiApplication::platformName()));
+      std::printf("%s: window system %s\n", AfxGetProgramName(), qPrintable(QGuiApplication::platformName()));
       std::fflush(stdout);
     }
 

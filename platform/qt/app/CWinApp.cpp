@@ -6,13 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
+#include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CDocTemplate.h"
@@ -196,7 +196,7 @@ CString CWinApp::GetVersionText() {
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
   rCmdInfo.ParseArguments(m_argc, m_argv);
   for (const CString& option : rCmdInfo.m_unknownOptions)
-    std::fprintf(stderr, "%s: ignoring unknown option %s\n", m_pszExeName ? m_pszExeName : "orlix", option.GetString());
+    AfxErrorLine("ignoring unknown option %s", option.GetString());
 }
 
 // No shell conversation or automation server runs here: say so and start
@@ -211,8 +211,7 @@ void CWinApp::SettleUnservedSwitches(CCommandLineInfo& rCmdInfo) {
       {rCmdInfo.m_bRunEmbedded, "/embedding"},
   };
   for (const auto& u : unserved)
-    if (u.bGiven)
-      std::fprintf(stderr, "%s: %s is not served on this platform; starting normally.\n", AfxGetAppName(), u.pszSwitch);
+    if (u.bGiven) AfxErrorLine("%s is not served on this platform; starting normally.", u.pszSwitch);
   if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileDDE)
     rCmdInfo.m_nShellCommand =
         rCmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
@@ -264,10 +263,10 @@ BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
   CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
   BOOL bPrinted = FALSE;
   if (rCmdInfo.m_strFileName.IsEmpty()) {
-    std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
+    AfxErrorLine("no file named to print.");
   } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
     // /pt means the named printer, never the default one.
-    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n", AfxGetAppName());
+    AfxErrorLine("no printer named to print on; /pt takes the file, then the printer.");
   } else {
     bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
   }
@@ -278,7 +277,7 @@ BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   AFX_CMDHANDLERINFO info;
   if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
-    std::fprintf(stderr, "%s: printing is not available.\n", AfxGetAppName());
+    AfxErrorLine("printing is not available.");
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
@@ -333,7 +332,7 @@ void CWinApp::SaveRecentFileList() {
   CProfileStore& store = GetProfileStore();
   if ((!m_pRecentFileList->WriteList(store) || !store.Flush()) && !m_bProfileWarningShown) {
     m_bProfileWarningShown = TRUE;
-    std::fprintf(stderr, "%s: the recent-file list could not be saved in the settings.\n", AfxGetAppName());
+    AfxErrorLine("the recent-file list could not be saved in the settings.");
   }
 }
 

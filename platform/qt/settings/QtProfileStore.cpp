@@ -5,12 +5,11 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <cstdio>
-
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
 
+#include "platform/core/ErrorLine.h"
 #include "platform/qt/settings/ProfileIniFormat.h"
 #include "platform/qt/strings/QtStrings.h"
 
@@ -77,15 +76,15 @@ QtProfileStore::QtProfileStore(const CString& organisation, const CString& appli
   m_fileName = UserSettingsPath(org, app);
   off_t nSize = 0;
   if (IsUnusableSettingsPath(m_fileName, nSize)) {
-    std::fprintf(stderr, "%s: the settings file %s is not a regular file; settings are kept for this run only.\n",
-                 app.toUtf8().constData(), m_fileName.toUtf8().constData());
+    AfxErrorLine("the settings file %s is not a regular file; settings are kept for this run only.",
+                 m_fileName.toUtf8().constData());
     return;
   }
   if (!org.isEmpty() && nSize > orlix::qt::kProfileReadLimit)
-    std::fprintf(stderr,
-                 "%s: the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when "
-                 "the settings change.\n",
-                 app.toUtf8().constData(), m_fileName.toUtf8().constData());
+    AfxErrorLine(
+        "the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when the settings "
+        "change.",
+        m_fileName.toUtf8().constData());
   m_settings =
       std::make_unique<QSettings>(m_fileName, org.isEmpty() ? QSettings::IniFormat : orlix::qt::ProfileIniFormat());
 #endif
