@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Qt is handed the plugins chosen here, so that a Wayland session gets
-  // the Wayland plugin and X is only the fallback.
-  std::vector<char*> arguments(argv, argv + argc);
+  // the Wayland plugin and X is only the fallback. What follows "--" is
+  // the program's alone: Qt never sees it.
+  const int nEndOfOptions = CCommandLineInfo::FindEndOfOptions(argc, argv);
+  std::vector<char*> arguments(argv, argv + nEndOfOptions);
   std::string platforms = orlix::qt::DefaultPlatforms(g_request);
   std::string platformSwitch = "-platform";
   if (!platforms.empty())
@@ -134,7 +136,12 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
 
-    pApp->SetCommandLine(nArguments, arguments.data());
+    // What Qt left of its part, then "--" and the rest as given.
+    std::vector<char*> commandLine(arguments.begin(), arguments.begin() + nArguments);
+    commandLine.insert(commandLine.end(), argv + nEndOfOptions, argv + argc);
+    const int nCommandLine = static_cast<int>(commandLine.size());
+    commandLine.push_back(nullptr);
+    pApp->SetCommandLine(nCommandLine, commandLine.data());
     pApp->InitApplicationName();
     // The X window class and the Wayland app id tie the windows to the
     // desktop entry (its StartupWMClass and its name).

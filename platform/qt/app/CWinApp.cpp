@@ -175,6 +175,8 @@ CString CWinApp::GetUsageText() {
       "                    not served here: start as without them\n"
       "  -h, --help        show this help and end\n"
       "  --version         show the version and end\n"
+      "  --                end the switches: each argument after it is a file or\n"
+      "                    printer name, whatever it starts with\n"
       "Other arguments starting with '-' are ignored; one starting with '/' is a\n"
       "file name.\n",
       exe.GetString(), exe.GetString(), exe.GetString());

@@ -274,12 +274,17 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     EXPECT_EQ(outcome.output.find(notice), outcome.output.rfind(notice)) << outcome.output;
   }
   {
-    const std::string scene = dir.write("garden", "");
+    // After "--" a name that starts with '-' is a file's, here relative to
+    // the folder the program starts in.
+    const std::string scene = dir.write("-garden", "");
     const std::string log = NextLog();
-    auto good = e2e::Process::start({program, scene}, x, log);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    auto good = e2e::Process::start({program, "--", "-garden"}, x, log);
+    std::filesystem::current_path(previous);
     ASSERT_TRUE(good.has_value());
-    ASSERT_TRUE(shown("garden - Orlix")) << TempDir::read(log);
-    ASSERT_TRUE(focus("garden - Orlix"));
+    ASSERT_TRUE(shown("-garden - Orlix")) << TempDir::read(log);
+    ASSERT_TRUE(focus("-garden - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
     ASSERT_TRUE(key("alt+f"));
     ASSERT_TRUE(waitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
