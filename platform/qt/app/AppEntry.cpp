@@ -2,9 +2,9 @@
 // application, runs InitInstance, the event loop and ExitInstance. Where a
 // Wayland compositor is named it starts on Qt's Wayland plugin, with X as the
 // fallback. Without a display it says so in one line and ends with a failure
-// status instead of letting Qt abort. --help and --version are answered
-// before any of that: they need no display and touch no settings. SIGTERM,
-// SIGINT and SIGHUP end the run through that same exit.
+// status instead of letting Qt abort. --help, --version and /unregister are
+// answered before any of that: they need no display and touch no settings.
+// SIGTERM, SIGINT and SIGHUP end the run through that same exit.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
     const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
     return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
   }
+  // Nothing is ever registered with the desktop, so /unregister has nothing
+  // to undo and needs no display.
+  CCommandLineInfo startInfo;
+  startInfo.ParseArguments(argc, argv);
+  if (startInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) return 0;
   g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
   if (!orlix::qt::DisplayNamed(g_request)) {
     AfxErrorLine("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session).");

@@ -160,14 +160,21 @@ TEST_F(ProgramStartTest, WithoutACompositorTheLineNamesWhatWasTried) {
   }
 }
 
-// An empty argument is neither a file name nor a switch: it is passed over.
-TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccess) {
+// Nothing is registered, so there is nothing to undo and no display is
+// needed. An empty argument is neither a file name nor a switch: it is
+// passed over.
+TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccessWithOrWithoutADisplay) {
   const std::vector<std::string> cases[] = {{"/unregister"}, {"-UNREGSERVER"}, {"", "/unregister", ""}};
-  for (const auto& args : cases) {
-    Outcome outcome = Run(args, {{"QT_QPA_PLATFORM", "offscreen"}});
-    ASSERT_TRUE(outcome.bExited) << args[0];
-    EXPECT_EQ(outcome.nStatus, 0) << args[0] << outcome.output;
+  const std::map<std::string, std::string> displays[] = {{{"QT_QPA_PLATFORM", "offscreen"}}, {}};
+  for (const auto& extra : displays) {
+    for (const auto& args : cases) {
+      Outcome outcome = Run(args, extra);
+      ASSERT_TRUE(outcome.bExited) << args[0];
+      EXPECT_EQ(outcome.nStatus, 0) << args[0] << outcome.output;
+      EXPECT_EQ(outcome.output, "") << args[0];
+    }
   }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("config")));
 }
 
 // A print switch that fails shows no window and waits for nobody: it says why
