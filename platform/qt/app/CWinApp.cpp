@@ -38,6 +38,28 @@ constexpr UINT kMaxRecentFiles = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
 
 BOOL IsRecentFileCommand(UINT nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16; }
 
+// For its lifetime every message box's text is also a line on standard
+// error. Without a presenter in force the box is that line already.
+class CEchoedMessageBoxes : public CMessageBoxPresenter {
+public:
+  CEchoedMessageBoxes() : m_pShown(AfxSetMessageBoxPresenter(nullptr)) {
+    if (m_pShown != nullptr) AfxSetMessageBoxPresenter(this);
+  }
+  ~CEchoedMessageBoxes() override {
+    if (m_pShown != nullptr) AfxSetMessageBoxPresenter(m_pShown);
+  }
+  CEchoedMessageBoxes(const CEchoedMessageBoxes&) = delete;
+  CEchoedMessageBoxes& operator=(const CEchoedMessageBoxes&) = delete;
+
+  int Show(const CString& text, UINT nType, UINT nIDHelp) override {
+    AfxErrorLine("%s", text.GetString());
+    return m_pShown->Show(text, nType, nIDHelp);
+  }
+
+private:
+  CMessageBoxPresenter* m_pShown;
+};
+
 CString CurrentDirectory() {
   std::error_code error;
   std::filesystem::path dir = std::filesystem::current_path(error);
@@ -259,27 +281,25 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 
 BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
   m_nCmdShow = SW_HIDE;
-  // No window is shown on this path, so a message box would wait for a
-  // user who may not be there (a script, a headless run): messages go to
-  // standard error and the exit status tells the outcome.
-  CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
+  // No main window is shown on this path: started from a desktop, a box is
+  // all the user sees of a failure, and a script reads standard error.
+  CEchoedMessageBoxes echo;
   BOOL bPrinted = FALSE;
   if (rCmdInfo.m_strFileName.IsEmpty()) {
-    AfxErrorLine("no file named to print.");
+    AfxMessageBox("No file named to print.", MB_OK | MB_ICONEXCLAMATION);
   } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
     // /pt means the named printer, never the default one.
-    AfxErrorLine("no printer named to print on; /pt takes the file, then the printer.");
+    AfxMessageBox("No printer named to print on; /pt takes the file, then the printer.", MB_OK | MB_ICONEXCLAMATION);
   } else {
     bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
   }
-  AfxSetMessageBoxPresenter(pBoxes);
   return bPrinted;
 }
 
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   AFX_CMDHANDLERINFO info;
   if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
-    AfxErrorLine("printing is not available.");
+    AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
