@@ -6,6 +6,7 @@
 #include <QByteArrayList>
 #include <QIODevice>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -216,6 +217,8 @@ QString SectionHeader(const QString& name) {
 
 bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map) {
   QString section;
+  // The keys that a line spelled plainly, in no other form.
+  QSet<QString> plain;
   // Line by line, so that a huge file never stands whole in memory; past the
   // limit the rest is left unread, and a line that the limit cuts is no line.
   qint64 nLeft = kProfileReadLimit;
@@ -240,9 +243,16 @@ bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map) {
     // part of a name is escaped, so the parts are split before decoding.
     QStringList parts = line.left(eq).trimmed().split(u'\\');
     for (QString& part : parts) part = DecodeName(part);
-    const QString key = parts.join(u'/');
+    const QString spelled = section.isEmpty() ? parts.join(u'/') : section + u'/' + parts.join(u'/');
+    // QSettings looks keys up, and removes them, in their normal form only:
+    // a key kept as spelled could be neither read nor removed, and its
+    // removal would take the plain entry instead.
+    const QString key = NormalProfileKey(spelled);
     if (key.isEmpty()) continue;
-    map.insert(section.isEmpty() ? key : section + u'/' + key, ParseValue(line.mid(eq + 1).trimmed()));
+    const bool bPlain = key == spelled;
+    if (map.contains(key) && (plain.contains(key) || !bPlain)) continue;
+    if (bPlain) plain.insert(key);
+    map.insert(key, ParseValue(line.mid(eq + 1).trimmed()));
   }
   return true;
 }
@@ -276,6 +286,17 @@ bool WriteProfileIni(QIODevice& device, const QSettings::SettingsMap& map) {
                      [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); });
   const QByteArray text = blocks.join('\n');
   return device.write(text) == text.size();
+}
+
+QString NormalProfileKey(const QString& key) {
+  QString result;
+  result.reserve(key.size());
+  for (const QChar ch : key) {
+    if (ch == u'/' && (result.isEmpty() || result.back() == u'/')) continue;
+    result += ch;
+  }
+  if (result.endsWith(u'/')) result.chop(1);
+  return result;
 }
 
 QSettings::Format ProfileIniFormat() {

@@ -25,7 +25,13 @@ struct VerbatimIniValue {
   bool operator==(const VerbatimIniValue&) const = default;
 };
 
-// Registered with QSettings on first use; its files end in ".conf".
+// A key as QSettings compares it: no '/' at either end and none doubled
+// ("/Recent File List//File1/" is "Recent File List/File1").
+QString NormalProfileKey(const QString& key);
+
+// Registered with QSettings on first use; its files end in ".conf". Keys
+// are read in their normal form; where two lines name one entry, the one
+// that spells it plainly counts, else the first.
 QSettings::Format ProfileIniFormat();
 
 bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map);

@@ -17,8 +17,10 @@ using orlix::qt::ToCString;
 using orlix::qt::ToQString;
 
 namespace {
+// Keys are compared, kept and removed in the one form QSettings gives them,
+// so that two spellings of one entry are never taken for two entries.
 QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
-  return ToQString(lpszSection) + QLatin1Char('/') + ToQString(lpszEntry);
+  return orlix::qt::NormalProfileKey(ToQString(lpszSection) + QLatin1Char('/') + ToQString(lpszEntry));
 }
 
 // A value as the file keeps it: a text where the bytes are UTF-8, else the
@@ -130,7 +132,7 @@ void QtProfileStore::RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
 // The section's entries go at the next Flush unless written again before
 // it: a section rewritten with the same entries is no change.
 void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
-  const QString section = ToQString(lpszSection);
+  const QString section = orlix::qt::NormalProfileKey(ToQString(lpszSection));
   const QString prefix = section + QLatin1Char('/');
   if (!m_settings) {
     for (auto it = m_memory.begin(); it != m_memory.end();)
@@ -140,7 +142,7 @@ void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
   m_settings->beginGroup(section);
   const QStringList keys = m_settings->allKeys();
   m_settings->endGroup();
-  for (const QString& key : keys) m_removing.insert(prefix + key);
+  for (const QString& key : keys) m_removing.insert(orlix::qt::NormalProfileKey(prefix + key));
 }
 
 BOOL QtProfileStore::Flush() {
