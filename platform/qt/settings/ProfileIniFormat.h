@@ -1,7 +1,9 @@
 // The settings file's format: Qt's INI form, except that section and entry
 // names are written as they read ("[Recent File List]"), not percent-encoded.
 // Files written by Qt's own INI writer, or edited by hand, read the same way:
-// percent escapes, quoted values, lists and "@" values are understood.
+// percent escapes, quoted values, lists and "@" values are understood, and a
+// rewrite of a file gives back each line it read and leaves alone (another
+// program's entry, a section's header) byte for byte.
 // Values are texts or byte arrays; a byte array's bytes past ASCII are
 // written as \x escapes, so any byte string survives.
 #pragma once

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QSettings>
+#include <QSize>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +181,45 @@ TEST_F(ProfileStoreTest, AnOddSpellingOfAnEntrysNameLosesNoRecentFile) {
       AddRecentFile("/tmp/three.orx");
       EXPECT_EQ(ReadRecentFiles(),
                 (std::vector<CString>{"/tmp/three.orx", "/tmp/two.orx", "/tmp/one.orx", "/tmp/other.orx"}));
+    }
+  }
+}
+
+// Entries the program does not write are other programs' or a person's:
+// a rewrite gives each line back byte for byte, whatever its writer made of
+// it, Qt's own INI writer among them.
+TEST_F(ProfileStoreTest, ARewriteKeepsOtherEntriesByteForByte) {
+  TempDir dir;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path()));
+  ASSERT_EQ(::mkdir(dir.file("Quorvel").c_str(), 0700), 0);
+  {
+    QSettings qt(QString::fromStdString(dir.file("qt.ini")), QSettings::IniFormat);
+    qt.beginGroup("Other Program");
+    qt.setValue("at list", QStringList{"@a", "b"});
+    qt.setValue("quoted list", QStringList{"a", "b,c", " d"});
+    qt.setValue("text", QString("tab\there \"quoted\" back\\slash"));
+    qt.setValue("at", QString("@home"));
+    qt.setValue("size", QSize(640, 480));
+    qt.endGroup();
+    qt.sync();
+    ASSERT_EQ(qt.status(), QSettings::NoError);
+  }
+  const std::string byQt = TempDir::read(dir.file("qt.ini"));
+  ASSERT_NE(byQt.find("[Other%20Program]"), std::string::npos) << byQt;
+  const std::string byHand = "[Notes]\n  spaced = value  \nplain=a,b\nlast=\"\" , x\n";
+  const std::string path =
+      dir.write("Quorvel/Orlix.conf", "[Recent File List]\nFile1=/tmp/one.orx\n\n" + byQt + "\n" + byHand);
+
+  AddRecentFile("/tmp/two.orx");
+  AddRecentFile("/tmp/three.orx");
+  const std::string text = TempDir::read(path);
+  EXPECT_NE(text.find("[Recent File List]\nFile1=/tmp/three.orx\nFile2=/tmp/two.orx\nFile3=/tmp/one.orx\n"),
+            std::string::npos)
+      << text;
+  std::istringstream lines(byQt + byHand);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) {
+      EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << " is gone from\n" << text;
     }
   }
 }
