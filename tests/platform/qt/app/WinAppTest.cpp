@@ -166,17 +166,9 @@ TEST_F(WinAppTest, TheCommandLineDecidesTheStartAndTheExitStatus) {
   for (const Case& c : cases) {
     std::string label;
     for (const char* a : c.args) label += std::string(" ") + a;
-    app->CloseAllDocuments(TRUE);
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app = std::make_unique<CProbeApp>();
-    StartApp();
-    std::vector<char*> argv{const_cast<char*>("orlix")};
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    app->SetCommandLine(static_cast<int>(argv.size()), argv.data());
-    RecordingMessageBox boxes;
     CCommandLineInfo info;
-    app->ParseCommandLine(info);
+    RestartWithCommandLine(c.args, info);
+    RecordingMessageBox boxes;
     EXPECT_EQ(app->ProcessShellCommand(info), c.bRuns) << label;
     EXPECT_EQ(app->ExitInstance(), c.nExitCode) << label;
     EXPECT_EQ(app->m_pMainWnd != nullptr, c.bWindow) << label;
@@ -197,16 +189,9 @@ TEST_F(WinAppTest, APrintSwitchThatFailsSaysWhyInABoxAndOnStandardError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
-    app->CloseAllDocuments(TRUE);
-    app.reset();
-    app = std::make_unique<CProbeApp>();
-    StartApp();
-    std::vector<char*> argv{const_cast<char*>("orlix")};
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    app->SetCommandLine(static_cast<int>(argv.size()), argv.data());
-    RecordingMessageBox boxes;
     CCommandLineInfo info;
-    app->ParseCommandLine(info);
+    RestartWithCommandLine(c.args, info);
+    RecordingMessageBox boxes;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(app->ProcessShellCommand(info));
     const std::string said = testing::internal::GetCapturedStderr();
