@@ -262,9 +262,13 @@ struct LinesRead {
 };
 
 // The lines last read from each file, by its name; QSettings reads a file
-// before it writes it.
+// before it writes it. Never destroyed: a store may still write its file
+// while the application object goes, at static destruction.
 QMutex g_linesMutex;
-QHash<QString, LinesRead> g_linesRead;
+QHash<QString, LinesRead>& LinesReadByFile() {
+  static auto* pLines = new QHash<QString, LinesRead>();
+  return *pLines;
+}
 
 QString FileNameOf(const QIODevice& device) {
   const auto* pFile = qobject_cast<const QFileDevice*>(&device);
@@ -275,13 +279,13 @@ void RememberLines(const QIODevice& device, LinesRead lines) {
   const QString name = FileNameOf(device);
   if (name.isEmpty()) return;
   const QMutexLocker lock(&g_linesMutex);
-  g_linesRead.insert(name, std::move(lines));
+  LinesReadByFile().insert(name, std::move(lines));
 }
 
 LinesRead LinesReadFrom(const QIODevice& device) {
   const QString name = FileNameOf(device);
   const QMutexLocker lock(&g_linesMutex);
-  return name.isEmpty() ? LinesRead() : g_linesRead.value(name);
+  return name.isEmpty() ? LinesRead() : LinesReadByFile().value(name);
 }
 
 // One file's reading, a line at a time.
