@@ -14,8 +14,14 @@ BOOL CCommandLineInfo::IsKnownSwitch(const char* pszArg) {
   return FALSE;
 }
 
+int CCommandLineInfo::FindEndOfOptions(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i] != nullptr && std::string_view(argv[i]) == "--") return i;
+  return argc;
+}
+
 CCommandLineInfo::InfoRequest CCommandLineInfo::FindInfoRequest(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1, nEnd = FindEndOfOptions(argc, argv); i < nEnd; ++i) {
     const std::string_view arg = argv[i] ? argv[i] : "";
     if (arg == "--help" || arg == "-h") return InfoUsage;
     if (arg == "--version") return InfoVersion;
@@ -24,12 +30,16 @@ CCommandLineInfo::InfoRequest CCommandLineInfo::FindInfoRequest(int argc, const 
 }
 
 void CCommandLineInfo::ParseArguments(int argc, const char* const* argv) {
+  const int nEnd = FindEndOfOptions(argc, argv);
+  // A "--" at the very end leaves the argument before it the last one.
+  const int nLast = nEnd == argc - 1 ? argc - 2 : argc - 1;
   for (int i = 1; i < argc; ++i) {
+    if (i == nEnd) continue;
     const char* pszArg = argv[i] ? argv[i] : "";
-    const BOOL bKnown = IsKnownSwitch(pszArg);
-    const BOOL bFlag = bKnown || pszArg[0] == '-';
+    const BOOL bKnown = i < nEnd && IsKnownSwitch(pszArg);
+    const BOOL bFlag = bKnown || (i < nEnd && pszArg[0] == '-');
     if (bFlag && !bKnown) m_unknownOptions.emplace_back(pszArg);
-    ParseParam(bFlag ? pszArg + 1 : pszArg, bFlag, i == argc - 1);
+    ParseParam(bFlag ? pszArg + 1 : pszArg, bFlag, i == nLast);
   }
 }
 

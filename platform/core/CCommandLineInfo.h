@@ -32,15 +32,21 @@ public:
   // Fills this record from a whole argument vector (argv[0] is the program).
   // A known switch is a flag; so is any other argument starting with '-',
   // which is ignored and kept in m_unknownOptions. Any other argument
-  // starting with '/' is a path here, so it is a parameter.
+  // starting with '/' is a path here, so it is a parameter. The first "--"
+  // ends the options: it is passed over, and every argument after it is a
+  // parameter.
   void ParseArguments(int argc, const char* const* argv);
+
+  // The index of the first "--" in argv, or argc when there is none.
+  static int FindEndOfOptions(int argc, const char* const* argv);
 
   // TRUE when pszArg is a switch this parser knows: '/' or '-' followed by
   // one of its names, in any case.
   static BOOL IsKnownSwitch(const char* pszArg);
 
   // What the whole command line asks for before anything starts: usage or
-  // version (--help, -h, --version; the first one given counts).
+  // version (--help, -h, --version before any "--"; the first one given
+  // counts).
   enum InfoRequest { InfoNone, InfoUsage, InfoVersion };
   static InfoRequest FindInfoRequest(int argc, const char* const* argv);
 

@@ -1,14 +1,15 @@
 #include "platform/core/MessageBox.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/core/ErrorLine.h"
 
 namespace {
 
 class CStandardErrorPresenter : public CMessageBoxPresenter {
 public:
   int Show(const CString& text, UINT nType, UINT /*nIDHelp*/) override {
-    std::fprintf(stderr, "%s\n", text.GetString());
+    AfxErrorLine("%s", text.GetString());
     // Nobody can answer here, so the box's default button is the answer.
     return AfxMessageBoxDefaultResult(nType);
   }

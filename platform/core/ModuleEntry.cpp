@@ -2,10 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "platform/core/ErrorLine.h"
 
 #ifndef ORLIX_MODULE_DIR
 #define ORLIX_MODULE_DIR "../lib/orlix"
@@ -28,6 +29,6 @@ void* AfxFindModuleEntry(const char* pszModule, const char* pszEntry) {
   } else {
     reason = dlerror();
   }
-  if (pEntry == nullptr) std::fprintf(stderr, "orlix: cannot load the module %s: %s\n", pszModule, reason.c_str());
+  if (pEntry == nullptr) AfxErrorLine("cannot load the module %s: %s", pszModule, reason.c_str());
   return pEntry;
 }

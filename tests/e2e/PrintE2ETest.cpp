@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/e2e/PrivateCups.h"
@@ -33,22 +34,33 @@ protected:
     m_document = m_dir.write("scene.orx", "");
   }
 
-  // Runs the program to its end; its exit status, or nothing after the deadline.
+  // Runs the program to its end, answering its message boxes as a user
+  // would; its exit status, or nothing after the deadline.
   std::optional<int> Run(const std::vector<std::string>& args) {
     std::vector<std::string> argv{ORLIX_E2E_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
+    m_boxes.clear();
     std::optional<e2e::Process> app = e2e::Process::start(argv, m_env, m_dir.file("program.log"));
     if (!app) return std::nullopt;
     const auto deadline = e2e::Clock::now() + Millis(60000);
     while (e2e::Clock::now() < deadline) {
       if (auto status = app->waitFor(Millis(500))) return status;
       // The main window's title ends with the program's name after a dash.
-      if (!e2e::runCommand({"xdotool", "search", "--onlyvisible", "--name", " - Orlix$"}, m_env, Millis(5000))
-               .output.empty())
-        m_bMainWindowShown = true;
+      if (!Xdotool({"search", "--onlyvisible", "--name", " - Orlix$"}).output.empty()) m_bMainWindowShown = true;
+      // A message box bears the program's name alone.
+      const std::string box = Xdotool({"search", "--onlyvisible", "--name", "^Orlix$"}).output;
+      const std::string window = box.substr(0, box.find('\n'));
+      if (!window.empty() && Xdotool({"windowfocus", "--sync", window}).status == 0 &&
+          Xdotool({"key", "Return"}).status == 0)
+        m_boxes.insert(window);
     }
     app->stop();
     return std::nullopt;
+  }
+
+  e2e::CommandResult Xdotool(std::vector<std::string> args) const {
+    args.insert(args.begin(), "xdotool");
+    return e2e::runCommand(args, m_env, Millis(5000));
   }
 
   static int PageCount(const std::string& pdf) {
@@ -72,6 +84,7 @@ protected:
   e2e::Environment m_env;
   std::string m_document;
   bool m_bMainWindowShown = false;
+  std::set<std::string> m_boxes;  // the message boxes answered in the last run
 };
 
 TEST_F(PrintSwitchE2ETest, SlashPPrintsOnePageOnTheDefaultPrinterAndEnds) {
@@ -79,6 +92,7 @@ TEST_F(PrintSwitchE2ETest, SlashPPrintsOnePageOnTheDefaultPrinterAndEnds) {
   ASSERT_TRUE(status.has_value()) << "the program did not end; its output:\n" << ProgramLog();
   EXPECT_EQ(*status, 0) << ProgramLog();
   EXPECT_FALSE(m_bMainWindowShown);
+  EXPECT_TRUE(m_boxes.empty());
   const std::string pdf = m_cups->waitForOutput(Millis(60000));
   ASSERT_FALSE(pdf.empty()) << "the printer wrote nothing; scheduler log:\n" << m_cups->log();
   EXPECT_EQ(PageCount(pdf), 1);
@@ -94,21 +108,26 @@ TEST_F(PrintSwitchE2ETest, SlashPtPrintsOnThePrinterNamed) {
   EXPECT_NE(m_cups->jobs().find(e2e::PrivateCups::kQueue), std::string::npos) << m_cups->jobs();
 }
 
-// No message box waits on this path: the reason goes to standard error.
-// /pt without a printer's name does not fall back on the default one.
+// The reason is in a message box and on standard error; the program ends
+// with a failure once the box is answered. /pt without a printer's name
+// does not fall back on the default one.
 TEST_F(PrintSwitchE2ETest, AnUnknownOrMissingPrinterOrFileEndsWithAFailureAndPrintsNothing) {
-  const std::optional<int> unknownPrinter = Run({"/pt", m_document, "NoSuchOrlixPrinter"});
-  ASSERT_TRUE(unknownPrinter.has_value()) << ProgramLog();
-  EXPECT_NE(*unknownPrinter, 0);
-  EXPECT_NE(ProgramLog().find("NoSuchOrlixPrinter"), std::string::npos) << ProgramLog();
-  const std::optional<int> unnamedPrinter = Run({"/pt", m_document});
-  ASSERT_TRUE(unnamedPrinter.has_value()) << ProgramLog();
-  EXPECT_EQ(*unnamedPrinter, 1);
-  EXPECT_NE(ProgramLog().find("no printer named"), std::string::npos) << ProgramLog();
-  const std::optional<int> missingFile = Run({"/p", m_dir.file("missing.orx")});
-  ASSERT_TRUE(missingFile.has_value()) << ProgramLog();
-  EXPECT_NE(*missingFile, 0);
-  EXPECT_NE(ProgramLog().find("missing.orx"), std::string::npos) << ProgramLog();
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{"/pt", m_document, "NoSuchOrlixPrinter"}, "orlix: The printer \"NoSuchOrlixPrinter\" was not found."},
+      {{"/pt", m_document}, "orlix: No printer named to print on"},
+      {{"/p", m_dir.file("missing.orx")}, "missing.orx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::optional<int> status = Run(c.args);
+    ASSERT_TRUE(status.has_value()) << ProgramLog();
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(ProgramLog().find(c.reason), std::string::npos) << ProgramLog();
+  }
   EXPECT_FALSE(m_bMainWindowShown);
   ExpectNothingPrinted();
 }
@@ -119,7 +138,8 @@ TEST_F(PrintSwitchE2ETest, APrinterThatRefusesTheJobEndsWithAFailure) {
   ASSERT_EQ(e2e::runCommand({"cupsreject", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
   const std::optional<int> status = Run({"/pt", m_document, e2e::PrivateCups::kQueue});
   ASSERT_TRUE(status.has_value()) << ProgramLog();
-  EXPECT_NE(*status, 0) << ProgramLog();
+  EXPECT_EQ(*status, 1) << ProgramLog();
+  EXPECT_EQ(m_boxes.size(), 1u);
   EXPECT_NE(ProgramLog().find(e2e::PrivateCups::kQueue), std::string::npos) << ProgramLog();
   ExpectNothingPrinted();
 }
@@ -137,8 +157,9 @@ TEST_F(PrintSwitchWithoutDefaultE2ETest, SlashPSaysThereIsNoDefaultPrinterAndPri
   ASSERT_EQ(e2e::runCommand({"lpstat", "-p", e2e::PrivateCups::kQueue}, m_env, Millis(20000)).status, 0);
   const std::optional<int> status = Run({"/p", m_document});
   ASSERT_TRUE(status.has_value()) << ProgramLog();
-  EXPECT_NE(*status, 0) << ProgramLog();
-  EXPECT_NE(ProgramLog().find("No default printer"), std::string::npos) << ProgramLog();
+  EXPECT_EQ(*status, 1) << ProgramLog();
+  EXPECT_EQ(m_boxes.size(), 1u);
+  EXPECT_NE(ProgramLog().find("orlix: No default printer"), std::string::npos) << ProgramLog();
   EXPECT_FALSE(m_bMainWindowShown);
   ExpectNothingPrinted();
 }

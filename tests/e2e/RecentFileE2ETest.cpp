@@ -2,6 +2,7 @@
 // no UTF-8 (any bytes are a name on Linux) is found again by its exact name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/e2e/PictureE2E.h"
@@ -38,6 +39,48 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
   EXPECT_TRUE(second->waitForWindowTitle(title, Millis(10000))) << second->windowTitle() << "\nprogram output:\n"
                                                                 << second->programLog();
   EXPECT_TRUE(second->otherWindowRects().empty()) << "a message box or menu stays open";
+}
+
+// An odd spelling of an entry's name beside the list (another spelling of
+// File1 to QSettings) costs the list nothing through two starts, and other
+// programs' entries, lists among them, stay as their writer wrote them.
+TEST(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
+  const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
+  const std::string missing = AppUnderTest::missingPrerequisite(program);
+  ASSERT_TRUE(missing.empty()) << missing;
+  const std::string others = "[Other%20Program]\nat%20list=@@a, b\nquoted%20list=a, \"b,c\", \" d\"\n";
+  const char* odd[] = {"\\File1=junk\n", "File1\\=junk\n", "/File1=junk\n", "%2FFile1=junk\n",
+                       "\n[Recent File List/]\nFile1=junk\n"};
+  for (const char* pszOdd : odd) {
+    SCOPED_TRACE(pszOdd);
+    TempDir home;
+    TempDir files;
+    const std::string one = files.write("one.orx", "");
+    const std::string two = files.write("two.orx", "");
+    std::filesystem::create_directories(home.file("home/.config/Quorvel"));
+    const std::string settings =
+        home.write("home/.config/Quorvel/Orlix.conf", others + "\n[Recent File List]\nFile1=" + one + "\n" + pszOdd);
+
+    std::string error;
+    {
+      auto first = AppUnderTest::launch(program, "Orlix", error, {.args = {two}, .homeDir = home.path()});
+      ASSERT_NE(first, nullptr) << error;
+      EXPECT_TRUE(first->waitForWindowTitle("two.orx - Orlix", Millis(10000))) << first->windowTitle();
+    }
+    const std::string text = TempDir::read(settings);
+    EXPECT_NE(text.find("[Recent File List]\nFile1=" + two + "\nFile2=" + one + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(others), std::string::npos) << text;
+
+    auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path()});
+    ASSERT_NE(second, nullptr) << error;
+    ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
+    ASSERT_TRUE(second->focus(300, 300));
+    ASSERT_TRUE(second->pressKeys("alt+f"));
+    ASSERT_TRUE(second->pressKeys("2"));
+    EXPECT_TRUE(second->waitForWindowTitle("one.orx - Orlix", Millis(10000)))
+        << second->windowTitle() << "\nprogram output:\n"
+        << second->programLog();
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // application, runs InitInstance, the event loop and ExitInstance. Where a
 // Wayland compositor is named it starts on Qt's Wayland plugin, with X as the
 // fallback. Without a display it says so in one line and ends with a failure
-// status instead of letting Qt abort. --help and --version are answered
-// before any of that: they need no display and touch no settings. SIGTERM,
-// SIGINT and SIGHUP end the run through that same exit.
+// status instead of letting Qt abort. --help, --version and /unregister are
+// answered before any of that: they need no display and touch no settings.
+// SIGTERM, SIGINT and SIGHUP end the run through that same exit.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/app/DisplayChoice.h"
@@ -32,8 +32,6 @@ namespace {
 
 using orlix::qt::QtArgument;
 using orlix::qt::ToQString;
-
-std::string g_programName = "orlix";
 
 std::string Environment(const char* pszName) {
   const char* pszValue = std::getenv(pszName);
@@ -67,8 +65,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
   for (const auto& held : g_heldMessages)
     if (reason.isEmpty() && held.message.contains(QLatin1String("display"), Qt::CaseInsensitive)) reason = held.message;
   if (reason.isEmpty()) reason = message.section(QLatin1Char('\n'), 0, 0);
-  std::fprintf(stderr, "%s: cannot open a display: %s\n", g_programName.c_str(), reason.toLocal8Bit().constData());
-  std::fflush(stderr);
+  AfxErrorLine("cannot open a display: %s", reason.toLocal8Bit().constData());
   std::_Exit(1);
 }
 
@@ -95,12 +92,11 @@ void ReleaseStartupMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0')
-    g_programName = std::filesystem::path(argv[0]).filename().string();
+  if (argc > 0) AfxSetProgramName(argv[0]);
 
   CWinApp* pApp = AfxGetApp();
   if (pApp == nullptr) {
-    std::fprintf(stderr, "%s: the program has no application object.\n", g_programName.c_str());
+    AfxErrorLine("the program has no application object.");
     return 1;
   }
   if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
@@ -111,17 +107,21 @@ int main(int argc, char** argv) {
     const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
     return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
   }
+  // Nothing is ever registered with the desktop, so /unregister has nothing
+  // to undo and needs no display.
+  CCommandLineInfo startInfo;
+  startInfo.ParseArguments(argc, argv);
+  if (startInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) return 0;
   g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
   if (!orlix::qt::DisplayNamed(g_request)) {
-    std::fprintf(stderr,
-                 "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
-                 "(start it in a desktop session).\n",
-                 g_programName.c_str());
+    AfxErrorLine("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session).");
     return 1;
   }
   // Qt is handed the plugins chosen here, so that a Wayland session gets
-  // the Wayland plugin and X is only the fallback.
-  std::vector<char*> arguments(argv, argv + argc);
+  // the Wayland plugin and X is only the fallback. What follows "--" is
+  // the program's alone: Qt never sees it.
+  const int nEndOfOptions = CCommandLineInfo::FindEndOfOptions(argc, argv);
+  std::vector<char*> arguments(argv, argv + nEndOfOptions);
   std::string platforms = orlix::qt::DefaultPlatforms(g_request);
   std::string platformSwitch = "-platform";
   if (!platforms.empty())
@@ -138,11 +138,16 @@ int main(int argc, char** argv) {
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
     // Which plugin Qt settled on, for tests and bug reports.
     if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {
-      std::printf("%s: window system %s\n", g_programName.c_str(), qPrintable(QGuiApplication::platformName()));
+      std::printf("%s: window system %s\n", AfxGetProgramName(), qPrintable(QGuiApplication::platformName()));
       std::fflush(stdout);
     }
 
-    pApp->SetCommandLine(nArguments, arguments.data());
+    // What Qt left of its part, then "--" and the rest as given.
+    std::vector<char*> commandLine(arguments.begin(), arguments.begin() + nArguments);
+    commandLine.insert(commandLine.end(), argv + nEndOfOptions, argv + argc);
+    const int nCommandLine = static_cast<int>(commandLine.size());
+    commandLine.push_back(nullptr);
+    pApp->SetCommandLine(nCommandLine, commandLine.data());
     pApp->InitApplicationName();
     // The X window class and the Wayland app id tie the windows to the
     // desktop entry (its StartupWMClass and its name).

@@ -6,13 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
+#include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CDocTemplate.h"
@@ -38,6 +38,28 @@ constexpr const char* kRecentFileEntry = "File%d";
 constexpr UINT kMaxRecentFiles = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
 
 BOOL IsRecentFileCommand(UINT nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16; }
+
+// For its lifetime every message box's text is also a line on standard
+// error. Without a presenter in force the box is that line already.
+class CEchoedMessageBoxes : public CMessageBoxPresenter {
+public:
+  CEchoedMessageBoxes() : m_pShown(AfxSetMessageBoxPresenter(nullptr)) {
+    if (m_pShown != nullptr) AfxSetMessageBoxPresenter(this);
+  }
+  ~CEchoedMessageBoxes() override {
+    if (m_pShown != nullptr) AfxSetMessageBoxPresenter(m_pShown);
+  }
+  CEchoedMessageBoxes(const CEchoedMessageBoxes&) = delete;
+  CEchoedMessageBoxes& operator=(const CEchoedMessageBoxes&) = delete;
+
+  int Show(const CString& text, UINT nType, UINT nIDHelp) override {
+    AfxErrorLine("%s", text.GetString());
+    return m_pShown->Show(text, nType, nIDHelp);
+  }
+
+private:
+  CMessageBoxPresenter* m_pShown;
+};
 
 CString CurrentDirectory() {
   std::error_code error;
@@ -176,6 +198,8 @@ CString CWinApp::GetUsageText() {
       "                    not served here: start as without them\n"
       "  -h, --help        show this help and end\n"
       "  --version         show the version and end\n"
+      "  --                end the switches: each argument after it is a file or\n"
+      "                    printer name, whatever it starts with\n"
       "Other arguments starting with '-' are ignored; one starting with '/' is a\n"
       "file name.\n",
       exe.GetString(), exe.GetString(), exe.GetString());
@@ -197,7 +221,7 @@ CString CWinApp::GetVersionText() {
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
   rCmdInfo.ParseArguments(m_argc, m_argv);
   for (const CString& option : rCmdInfo.m_unknownOptions)
-    std::fprintf(stderr, "%s: ignoring unknown option %s\n", m_pszExeName ? m_pszExeName : "orlix", option.GetString());
+    AfxErrorLine("ignoring unknown option %s", option.GetString());
 }
 
 // No shell conversation or automation server runs here: say so and start
@@ -212,8 +236,7 @@ void CWinApp::SettleUnservedSwitches(CCommandLineInfo& rCmdInfo) {
       {rCmdInfo.m_bRunEmbedded, "/embedding"},
   };
   for (const auto& u : unserved)
-    if (u.bGiven)
-      std::fprintf(stderr, "%s: %s is not served on this platform; starting normally.\n", AfxGetAppName(), u.pszSwitch);
+    if (u.bGiven) AfxErrorLine("%s is not served on this platform; starting normally.", u.pszSwitch);
   if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileDDE)
     rCmdInfo.m_nShellCommand =
         rCmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
@@ -259,27 +282,25 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 
 BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
   m_nCmdShow = SW_HIDE;
-  // No window is shown on this path, so a message box would wait for a
-  // user who may not be there (a script, a headless run): messages go to
-  // standard error and the exit status tells the outcome.
-  CMessageBoxPresenter* pBoxes = AfxSetMessageBoxPresenter(nullptr);
+  // No main window is shown on this path: started from a desktop, a box is
+  // all the user sees of a failure, and a script reads standard error.
+  CEchoedMessageBoxes echo;
   BOOL bPrinted = FALSE;
   if (rCmdInfo.m_strFileName.IsEmpty()) {
-    std::fprintf(stderr, "%s: no file named to print.\n", AfxGetAppName());
+    AfxMessageBox("No file named to print.", MB_OK | MB_ICONEXCLAMATION);
   } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && rCmdInfo.m_strPrinterName.IsEmpty()) {
     // /pt means the named printer, never the default one.
-    std::fprintf(stderr, "%s: no printer named to print on; /pt takes the file, then the printer.\n", AfxGetAppName());
+    AfxMessageBox("No printer named to print on; /pt takes the file, then the printer.", MB_OK | MB_ICONEXCLAMATION);
   } else {
     bPrinted = OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && PrintFromCommandLine(rCmdInfo);
   }
-  AfxSetMessageBoxPresenter(pBoxes);
   return bPrinted;
 }
 
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
   AFX_CMDHANDLERINFO info;
   if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
-    std::fprintf(stderr, "%s: printing is not available.\n", AfxGetAppName());
+    AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
@@ -334,7 +355,7 @@ void CWinApp::SaveRecentFileList() {
   CProfileStore& store = GetProfileStore();
   if ((!m_pRecentFileList->WriteList(store) || !store.Flush()) && !m_bProfileWarningShown) {
     m_bProfileWarningShown = TRUE;
-    std::fprintf(stderr, "%s: the recent-file list could not be saved in the settings.\n", AfxGetAppName());
+    AfxErrorLine("the recent-file list could not be saved in the settings.");
   }
 }
 

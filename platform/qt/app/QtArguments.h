@@ -7,7 +7,8 @@
 namespace orlix::qt {
 
 // The value of Qt's "-name value" (or "--name value") option, or an empty
-// string when the command line has none. Empty arguments are skipped.
+// string when the command line has none before its first "--". Empty
+// arguments are skipped.
 std::string QtArgument(int argc, char** argv, const char* pszName);
 
 }  // namespace orlix::qt

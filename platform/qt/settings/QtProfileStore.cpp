@@ -5,12 +5,11 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <cstdio>
-
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
 
+#include "platform/core/ErrorLine.h"
 #include "platform/qt/settings/ProfileIniFormat.h"
 #include "platform/qt/strings/QtStrings.h"
 
@@ -18,8 +17,10 @@ using orlix::qt::ToCString;
 using orlix::qt::ToQString;
 
 namespace {
+// Keys are compared, kept and removed in the one form QSettings gives them,
+// so that two spellings of one entry are never taken for two entries.
 QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
-  return ToQString(lpszSection) + QLatin1Char('/') + ToQString(lpszEntry);
+  return orlix::qt::NormalProfileKey(ToQString(lpszSection) + QLatin1Char('/') + ToQString(lpszEntry));
 }
 
 // A value as the file keeps it: a text where the bytes are UTF-8, else the
@@ -77,15 +78,15 @@ QtProfileStore::QtProfileStore(const CString& organisation, const CString& appli
   m_fileName = UserSettingsPath(org, app);
   off_t nSize = 0;
   if (IsUnusableSettingsPath(m_fileName, nSize)) {
-    std::fprintf(stderr, "%s: the settings file %s is not a regular file; settings are kept for this run only.\n",
-                 app.toUtf8().constData(), m_fileName.toUtf8().constData());
+    AfxErrorLine("the settings file %s is not a regular file; settings are kept for this run only.",
+                 m_fileName.toUtf8().constData());
     return;
   }
   if (!org.isEmpty() && nSize > orlix::qt::kProfileReadLimit)
-    std::fprintf(stderr,
-                 "%s: the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when "
-                 "the settings change.\n",
-                 app.toUtf8().constData(), m_fileName.toUtf8().constData());
+    AfxErrorLine(
+        "the settings file %s is over 1 MiB; only its first 1 MiB is read, and the rest is dropped when the settings "
+        "change.",
+        m_fileName.toUtf8().constData());
   m_settings =
       std::make_unique<QSettings>(m_fileName, org.isEmpty() ? QSettings::IniFormat : orlix::qt::ProfileIniFormat());
 #endif
@@ -131,7 +132,7 @@ void QtProfileStore::RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
 // The section's entries go at the next Flush unless written again before
 // it: a section rewritten with the same entries is no change.
 void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
-  const QString section = ToQString(lpszSection);
+  const QString section = orlix::qt::NormalProfileKey(ToQString(lpszSection));
   const QString prefix = section + QLatin1Char('/');
   if (!m_settings) {
     for (auto it = m_memory.begin(); it != m_memory.end();)
@@ -141,7 +142,7 @@ void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
   m_settings->beginGroup(section);
   const QStringList keys = m_settings->allKeys();
   m_settings->endGroup();
-  for (const QString& key : keys) m_removing.insert(prefix + key);
+  for (const QString& key : keys) m_removing.insert(orlix::qt::NormalProfileKey(prefix + key));
 }
 
 BOOL QtProfileStore::Flush() {

@@ -5,8 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include <cstdio>
-
+#include "platform/core/ErrorLine.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/ScreenPlacement.h"
@@ -50,7 +49,7 @@ int CDialog::DoModal() {
   CDialogTemplate dialogTemplate;
   CString strError;
   if (!AfxLoadDialogTemplate(m_nIDTemplate, dialogTemplate, &strError)) {
-    std::fprintf(stderr, "Dialog %u cannot be shown: %s\n", m_nIDTemplate, strError.GetString());
+    AfxErrorLine("Dialog %u cannot be shown: %s", m_nIDTemplate, strError.GetString());
     return -1;
   }
 

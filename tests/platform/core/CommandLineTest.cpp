@@ -50,6 +50,13 @@ TEST(CommandLine, ArgumentListsGiveTheirShellCommand) {
       {{"/px", "a"}, C::FileOpen, "/px", "", "", ""},
       {{"/", "a"}, C::FileOpen, "/", "", "", ""},
       {{""}, C::FileNew, "", "", "", ""},
+      // "--" ends the switches; only the first one is passed over.
+      {{"--", "-file"}, C::FileOpen, "-file", "", "", ""},
+      {{"--", "/p", "a"}, C::FileOpen, "/p", "", "", ""},
+      {{"/pt", "--", "-a", "--", "-printer"}, C::FilePrintTo, "-a", "--", "-printer", ""},
+      {{"a", "--"}, C::FileOpen, "a", "", "", ""},
+      {{"--"}, C::FileNew, "", "", "", ""},
+      {{"--", "--help"}, C::FileOpen, "--help", "", "", ""},
   };
   for (const CommandLineCase& c : cases) {
     std::string label;
@@ -100,6 +107,10 @@ TEST(CommandLine, OptionsNoSwitchKnowsAreIgnoredAndKeptInOrder) {
   CCommandLineInfo known;
   Parse(known, {"-p", "/dde", "a", "/home/me/-x"});
   EXPECT_TRUE(known.m_unknownOptions.empty());
+
+  CCommandLineInfo ended;
+  Parse(ended, {"-x", "--", "-y", "--z"});
+  EXPECT_EQ(ended.m_unknownOptions, std::vector<CString>{"-x"});
 }
 
 // The flag a derived parser sees for an unknown option, as for a known one.
@@ -128,6 +139,8 @@ TEST(CommandLine, HelpAndVersionAreFoundAnywhereAndTheFirstCounts) {
       {{"--version", "--help"}, C::InfoVersion},
       {{"-h", "--version"}, C::InfoUsage},
       {{"-H", "--HELP", "/help", "/h", "--helpme", "-version", "--version=1", ""}, C::InfoNone},
+      {{"--", "--help"}, C::InfoNone},
+      {{"-h", "--", "--version"}, C::InfoUsage},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"orlix"};

@@ -82,10 +82,81 @@ protected:
     return n;
   }
 
+  // A private X server for the cases that show windows; x is the program's
+  // environment on it.
+  void StartXServer() {
+    ASSERT_FALSE(e2e::findProgram("xdotool").empty()) << "xdotool is missing (scripts/setup.sh installs it)";
+    ASSERT_FALSE(e2e::findProgram("xprop").empty()) << "needs xprop (x11-utils)";
+    std::string error;
+    server = e2e::XServer::start(dir.file("xvfb.log"), 800, 600, error);
+    ASSERT_TRUE(server.has_value()) << error;
+    x = With({{"DISPLAY", server->display()}, {"QT_QPA_PLATFORM", "xcb"}});
+  }
+  e2e::CommandResult Xdotool(std::vector<std::string> args) const {
+    args.insert(args.begin(), "xdotool");
+    return e2e::runCommand(args, x, Millis(10000));
+  }
+  std::vector<std::string> VisibleTitles() const {
+    std::stringstream lines(Xdotool({"search", "--onlyvisible", "--name", "Orlix", "getwindowname", "%@"}).output);
+    std::vector<std::string> titles;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("Orlix") != std::string::npos) titles.push_back(line);
+    return titles;
+  }
+  static bool WaitFor(const std::function<bool()>& state) {
+    for (const auto deadline = Clock::now() + Millis(20000); Clock::now() < deadline;) {
+      if (state()) return true;
+      std::this_thread::sleep_for(Millis(50));
+    }
+    return false;
+  }
+  bool Shown(const std::string& title) const {
+    return WaitFor([&] {
+      for (const std::string& t : VisibleTitles())
+        if (t == title) return true;
+      return false;
+    });
+  }
+  // Gives the window the keyboard focus and waits until it has it.
+  bool Focus(const std::string& title) const {
+    return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus", "--sync", "%1"}).status == 0;
+  }
+  bool Key(const std::string& keys) const { return Xdotool({"key", keys}).status == 0; }
+  std::string Property(const std::string& title, const std::string& name) const {
+    const std::string window = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).output;
+    return e2e::runCommand({"xprop", "-id", window.substr(0, window.find('\n')), name}, x, Millis(10000)).output;
+  }
+  // The window shows the program's icon, in the sizes it comes in.
+  bool HasProgramIcon(const std::string& title) const {
+    const std::string icon = Property(title, "_NET_WM_ICON");
+    return icon.find("Icon (32 x 32)") != std::string::npos && icon.find("Icon (16 x 16)") != std::string::npos;
+  }
+
+  // Starts the program on the X server, waits for its message box, the
+  // only window it shows, answers it and waits for the end.
+  Outcome RunAnsweringTheBox(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const std::string log = NextLog();
+    std::optional<e2e::Process> child = e2e::Process::start(argv, x, log);
+    if (!child) {
+      ADD_FAILURE() << "cannot start " << program;
+      return {};
+    }
+    EXPECT_TRUE(Shown("Orlix")) << "no message box\n" << TempDir::read(log);
+    EXPECT_EQ(VisibleTitles(), std::vector<std::string>{"Orlix"});
+    EXPECT_TRUE(HasProgramIcon("Orlix"));
+    EXPECT_TRUE(Focus("Orlix"));
+    EXPECT_TRUE(Key("Return"));
+    return Wait(*child, log, Millis(20000));
+  }
+
   TempDir dir;
   std::string program;
   e2e::Environment env;
   int nRuns = 0;
+  std::optional<e2e::XServer> server;
+  e2e::Environment x;
 };
 
 }  // namespace
@@ -160,37 +231,49 @@ TEST_F(ProgramStartTest, WithoutACompositorTheLineNamesWhatWasTried) {
   }
 }
 
-// An empty argument is neither a file name nor a switch: it is passed over.
-TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccess) {
+// Nothing is registered, so there is nothing to undo and no display is
+// needed. An empty argument is neither a file name nor a switch: it is
+// passed over.
+TEST_F(ProgramStartTest, UnregisterEndsAtOnceWithSuccessWithOrWithoutADisplay) {
   const std::vector<std::string> cases[] = {{"/unregister"}, {"-UNREGSERVER"}, {"", "/unregister", ""}};
-  for (const auto& args : cases) {
-    Outcome outcome = Run(args, {{"QT_QPA_PLATFORM", "offscreen"}});
-    ASSERT_TRUE(outcome.bExited) << args[0];
-    EXPECT_EQ(outcome.nStatus, 0) << args[0] << outcome.output;
+  const std::map<std::string, std::string> displays[] = {{{"QT_QPA_PLATFORM", "offscreen"}}, {}};
+  for (const auto& extra : displays) {
+    for (const auto& args : cases) {
+      Outcome outcome = Run(args, extra);
+      ASSERT_TRUE(outcome.bExited) << args[0];
+      EXPECT_EQ(outcome.nStatus, 0) << args[0] << outcome.output;
+      EXPECT_EQ(outcome.output, "") << args[0];
+    }
   }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("config")));
 }
 
-// A print switch that fails shows no window and waits for nobody: it says why
-// on standard error and ends with a failure, also where no one could dismiss
-// a message box. No print service answers the test process, so there is no
-// printer.
-TEST_F(ProgramStartTest, PrintSwitchFailuresEndAtOnceWithTheReasonOnStandardError) {
+// A print switch that fails shows no main window: its reason is in a
+// message box, as for a file that cannot be opened, and in one line on
+// standard error; once the box is answered the program ends with a failure.
+// No print service answers the test process, so there is no printer.
+TEST_F(ProgramStartTest, PrintSwitchFailuresShowTheReasonInABoxAndOnStandardError) {
+  ASSERT_NO_FATAL_FAILURE(StartXServer());
   const std::string scene = dir.write("scene", "");
   const struct {
     std::vector<std::string> args;
     std::string reason;
   } cases[] = {
-      {{"/pt", scene, "NoSuchOrlixPrinter"}, "NoSuchOrlixPrinter"},
-      {{"/pt", scene}, "no printer named"},
-      {{"/p", scene}, "printer"},
-      {{"", "/p", "", scene}, "printer"},
-      {{"/p", dir.file("missing")}, "missing"},
+      {{"/pt", scene, "NoSuchOrlixPrinter"}, "The printer \"NoSuchOrlixPrinter\" was not found."},
+      {{"/pt", scene}, "No printer named to print on"},
+      {{"/p"}, "No file named to print."},
+      {{"/p", scene}, "No default printer is set up"},
+      {{"", "/p", "", scene}, "No default printer is set up"},
+      {{"/p", dir.file("missing")}, dir.file("missing")},
   };
   for (const auto& c : cases) {
-    Outcome outcome = Run(c.args, {{"QT_QPA_PLATFORM", "offscreen"}});
-    ASSERT_TRUE(outcome.bExited) << c.args[0] << " " << c.args[1] << ": still running\n" << outcome.output;
-    EXPECT_NE(outcome.nStatus, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find(c.reason), std::string::npos) << outcome.output;
+    const std::string label = c.args[0] + " " + c.args.back();
+    Outcome outcome = RunAnsweringTheBox(c.args);
+    ASSERT_TRUE(outcome.bExited) << label << ": still running\n" << outcome.output;
+    EXPECT_EQ(outcome.nStatus, 1) << label << outcome.output;
+    EXPECT_EQ(outcome.output.rfind("orlix: ", 0), 0U) << label << outcome.output;
+    EXPECT_EQ(Lines(outcome.output), 1) << label << outcome.output;
+    EXPECT_NE(outcome.output.find(c.reason), std::string::npos) << label << outcome.output;
   }
 }
 
@@ -198,65 +281,11 @@ TEST_F(ProgramStartTest, PrintSwitchFailuresEndAtOnceWithTheReasonOnStandardErro
 // box and ends with a failure; a good one opens, is remembered and Exit ends
 // the program with success.
 TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
-  ASSERT_FALSE(e2e::findProgram("xdotool").empty()) << "xdotool is missing (scripts/setup.sh installs it)";
-  std::string error;
-  std::optional<e2e::XServer> server = e2e::XServer::start(dir.file("xvfb.log"), 800, 600, error);
-  ASSERT_TRUE(server.has_value()) << error;
+  ASSERT_NO_FATAL_FAILURE(StartXServer());
   e2e::ScreenReader screen(server->display());
   ASSERT_TRUE(screen.connected()) << server->display();
-  const e2e::Environment x = With({{"DISPLAY", server->display()}, {"QT_QPA_PLATFORM", "xcb"}});
-
-  auto xdotool = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    return e2e::runCommand(args, x, Millis(10000));
-  };
-  auto visibleTitles = [&]() {
-    std::stringstream lines(xdotool({"search", "--onlyvisible", "--name", "Orlix", "getwindowname", "%@"}).output);
-    std::vector<std::string> titles;
-    for (std::string line; std::getline(lines, line);)
-      if (line.find("Orlix") != std::string::npos) titles.push_back(line);
-    return titles;
-  };
-  auto waitFor = [](const std::function<bool()>& state) {
-    for (const auto deadline = Clock::now() + Millis(20000); Clock::now() < deadline;) {
-      if (state()) return true;
-      std::this_thread::sleep_for(Millis(50));
-    }
-    return false;
-  };
-  auto shown = [&](const std::string& title) {
-    return waitFor([&] {
-      for (const std::string& t : visibleTitles())
-        if (t == title) return true;
-      return false;
-    });
-  };
-  // Gives the window the keyboard focus and waits until it has it.
-  auto focus = [&](const std::string& title) {
-    return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus", "--sync", "%1"}).status == 0;
-  };
-  auto key = [&](const std::string& keys) { return xdotool({"key", keys}).status == 0; };
-  ASSERT_FALSE(e2e::findProgram("xprop").empty()) << "needs xprop (x11-utils)";
-  auto property = [&](const std::string& title, const std::string& name) {
-    const std::string window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).output;
-    return e2e::runCommand({"xprop", "-id", window.substr(0, window.find('\n')), name}, x, Millis(10000)).output;
-  };
-  // The window shows the program's icon, in the sizes it comes in.
-  auto hasProgramIcon = [&](const std::string& title) {
-    const std::string icon = property(title, "_NET_WM_ICON");
-    return icon.find("Icon (32 x 32)") != std::string::npos && icon.find("Icon (16 x 16)") != std::string::npos;
-  };
-
   {
-    const std::string log = NextLog();
-    auto missing = e2e::Process::start({program, dir.file("no such scene")}, x, log);
-    ASSERT_TRUE(missing.has_value());
-    ASSERT_TRUE(shown("Orlix")) << TempDir::read(log);  // the message box
-    EXPECT_EQ(visibleTitles(), std::vector<std::string>{"Orlix"});
-    EXPECT_TRUE(hasProgramIcon("Orlix"));
-    ASSERT_TRUE(focus("Orlix"));
-    ASSERT_TRUE(key("Return"));
-    Outcome outcome = Wait(*missing, log, Millis(20000));
+    Outcome outcome = RunAnsweringTheBox({dir.file("no such scene")});
     ASSERT_TRUE(outcome.bExited) << outcome.output;
     EXPECT_EQ(outcome.nStatus, 1) << outcome.output;
   }
@@ -266,19 +295,19 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     const std::string log = NextLog();
     auto plain = e2e::Process::start({program, "-x"}, x, log);
     ASSERT_TRUE(plain.has_value());
-    ASSERT_TRUE(shown("Untitled - Orlix")) << TempDir::read(log);
-    EXPECT_EQ(property("Untitled - Orlix", "WM_CLASS"), "WM_CLASS(STRING) = \"orlix\", \"Orlix\"\n");
-    EXPECT_TRUE(hasProgramIcon("Untitled - Orlix"));
+    ASSERT_TRUE(Shown("Untitled - Orlix")) << TempDir::read(log);
+    EXPECT_EQ(Property("Untitled - Orlix", "WM_CLASS"), "WM_CLASS(STRING) = \"orlix\", \"Orlix\"\n");
+    EXPECT_TRUE(HasProgramIcon("Untitled - Orlix"));
     // F1 opens the help, with the program's icon too.
-    ASSERT_TRUE(focus("Untitled - Orlix"));
-    ASSERT_TRUE(key("F1"));
-    ASSERT_TRUE(shown("Orlix Help")) << TempDir::read(log);
-    EXPECT_TRUE(hasProgramIcon("Orlix Help"));
-    ASSERT_TRUE(focus("Untitled - Orlix"));
+    ASSERT_TRUE(Focus("Untitled - Orlix"));
+    ASSERT_TRUE(Key("F1"));
+    ASSERT_TRUE(Shown("Orlix Help")) << TempDir::read(log);
+    EXPECT_TRUE(HasProgramIcon("Orlix Help"));
+    ASSERT_TRUE(Focus("Untitled - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
-    ASSERT_TRUE(key("alt+f"));
-    ASSERT_TRUE(waitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
-    ASSERT_TRUE(key("x"));
+    ASSERT_TRUE(Key("alt+f"));
+    ASSERT_TRUE(WaitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
+    ASSERT_TRUE(Key("x"));
     Outcome outcome = Wait(*plain, log, Millis(20000));
     ASSERT_TRUE(outcome.bExited) << outcome.output;
     EXPECT_EQ(outcome.nStatus, 0) << outcome.output;
@@ -287,16 +316,21 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     EXPECT_EQ(outcome.output.find(notice), outcome.output.rfind(notice)) << outcome.output;
   }
   {
-    const std::string scene = dir.write("garden", "");
+    // After "--" a name that starts with '-' is a file's, here relative to
+    // the folder the program starts in.
+    const std::string scene = dir.write("-garden", "");
     const std::string log = NextLog();
-    auto good = e2e::Process::start({program, scene}, x, log);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    auto good = e2e::Process::start({program, "--", "-garden"}, x, log);
+    std::filesystem::current_path(previous);
     ASSERT_TRUE(good.has_value());
-    ASSERT_TRUE(shown("garden - Orlix")) << TempDir::read(log);
-    ASSERT_TRUE(focus("garden - Orlix"));
+    ASSERT_TRUE(Shown("-garden - Orlix")) << TempDir::read(log);
+    ASSERT_TRUE(Focus("-garden - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
-    ASSERT_TRUE(key("alt+f"));
-    ASSERT_TRUE(waitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
-    ASSERT_TRUE(key("x"));
+    ASSERT_TRUE(Key("alt+f"));
+    ASSERT_TRUE(WaitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
+    ASSERT_TRUE(Key("x"));
     Outcome outcome = Wait(*good, log, Millis(20000));
     ASSERT_TRUE(outcome.bExited) << outcome.output;
     EXPECT_EQ(outcome.nStatus, 0) << outcome.output;

@@ -39,6 +39,7 @@ TEST(QtArguments, TheOptionsValueIsFoundAndEmptyArgumentsAreNoOption) {
       {{"orlix", "-platform", ""}, ""},           {{"orlix", "", "platform"}, ""},        // no dash: a file name
       {{"orlix", "-", "platform"}, ""},           {{"orlix", "scene", "-platform"}, ""},  // no value follows
       {{"orlix", "-platformx", "xcb"}, ""},       {{"orlix", "---platform", "xcb"}, ""},
+      {{"orlix", "--", "-platform", "xcb"}, ""},  {{"orlix", "-platform", "xcb", "--"}, "xcb"},  // "--" ends them
   };
   for (const auto& c : cases) {
     ExactArguments args(c.args);

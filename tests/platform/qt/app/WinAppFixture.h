@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CCommandLineInfo.h"
 #include "platform/core/CDocument.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
 #include "platform/qt/app/CWinApp.h"
@@ -112,6 +113,19 @@ protected:
     app->AddDocTemplate(
         new CSingleDocTemplate(128, RUNTIME_CLASS(CProbeDoc), RUNTIME_CLASS(CProbeFrame), RUNTIME_CLASS(CProbeView)));
   }
+  // A fresh application object, started as InitInstance starts it, and
+  // this command line parsed into info.
+  void RestartWithCommandLine(const std::vector<const char*>& args, CCommandLineInfo& info) {
+    app->CloseAllDocuments(TRUE);
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app = std::make_unique<CProbeApp>();
+    StartApp();
+    commandLine = {const_cast<char*>("orlix")};
+    for (const char* pszArg : args) commandLine.push_back(const_cast<char*>(pszArg));
+    app->SetCommandLine(static_cast<int>(commandLine.size()), commandLine.data());
+    app->ParseCommandLine(info);
+  }
   CProbeDoc* Document() const {
     auto* pTemplate = static_cast<CSingleDocTemplate*>(app->GetDocTemplates().front());
     return static_cast<CProbeDoc*>(pTemplate->GetOnlyDocument());
@@ -137,6 +151,7 @@ protected:
   TempDir config;
   TempDir files;
   std::unique_ptr<CProbeApp> app;
+  std::vector<char*> commandLine;  // the application's argv while it runs
   std::optional<QByteArray> oldConfigHome;
 };
 

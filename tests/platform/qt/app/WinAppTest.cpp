@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -165,20 +166,41 @@ TEST_F(WinAppTest, TheCommandLineDecidesTheStartAndTheExitStatus) {
   for (const Case& c : cases) {
     std::string label;
     for (const char* a : c.args) label += std::string(" ") + a;
-    app->CloseAllDocuments(TRUE);
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app = std::make_unique<CProbeApp>();
-    StartApp();
-    std::vector<char*> argv{const_cast<char*>("orlix")};
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    app->SetCommandLine(static_cast<int>(argv.size()), argv.data());
-    RecordingMessageBox boxes;
     CCommandLineInfo info;
-    app->ParseCommandLine(info);
+    RestartWithCommandLine(c.args, info);
+    RecordingMessageBox boxes;
     EXPECT_EQ(app->ProcessShellCommand(info), c.bRuns) << label;
     EXPECT_EQ(app->ExitInstance(), c.nExitCode) << label;
     EXPECT_EQ(app->m_pMainWnd != nullptr, c.bWindow) << label;
+  }
+}
+
+// The user who started the program from a desktop sees the box; a script
+// reads the same text on standard error.
+TEST_F(WinAppTest, APrintSwitchThatFailsSaysWhyInABoxAndOnStandardError) {
+  const std::string existing = files.write("existing", "");
+  const struct {
+    std::vector<const char*> args;
+    std::string reason;
+  } cases[] = {
+      {{"/p"}, "No file named to print."},
+      {{"/pt", existing.c_str()}, "No printer named to print on"},
+      {{"/p", "/nowhere/at/all"}, "/nowhere/at/all"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    CCommandLineInfo info;
+    RestartWithCommandLine(c.args, info);
+    RecordingMessageBox boxes;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app->ProcessShellCommand(info));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app->ExitInstance(), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    std::string text = boxes.boxes.front().text.str();
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_EQ(said, "orlix: " + text + "\n");
   }
 }
 

@@ -185,3 +185,32 @@ TEST(ProfileIniFormatTest, AFileIsReadUpToTheLimit) {
   EXPECT_FALSE(map.contains("Recent File List/File2"));
   EXPECT_FALSE(map.contains("Recent File List/File3"));
 }
+
+// Lists as Qt's writer puts them: ", " between the items, quotes where an
+// item needs them, "@@" for an item's leading '@'. They read as that list
+// and are written back in the same words.
+TEST(ProfileIniFormatTest, ListsReadAsQtsWriterWroteThem) {
+  const struct {
+    QByteArray value;
+    QStringList items;
+  } cases[] = {
+      {"a, b", {"a", "b"}},
+      {"@@a, b", {"@a", "b"}},
+      {"a, @@b, @@@c", {"a", "@b", "@@c"}},
+      {"a, \"b,c\"", {"a", "b,c"}},
+      {"\"a;b\", \"c=d\", \" e \"", {"a;b", "c=d", " e "}},
+      {"a, \"x\\\"y\", z", {"a", "x\"y", "z"}},
+  };
+  for (const auto& c : cases) {
+    const QByteArray text = "[Other]\nlist=" + c.value + "\n";
+    const QSettings::SettingsMap map = Read(text);
+    const QVariant list = map.value("Other/list");
+    EXPECT_EQ(list.typeId(), QMetaType::QStringList) << c.value.toStdString();
+    EXPECT_EQ(list.toStringList().join('|').toStdString(), c.items.join('|').toStdString());
+    EXPECT_EQ(Write(map).toStdString(), text.toStdString());
+  }
+  // An item of another type makes it no list of texts: it stays as it stood.
+  const QByteArray typed = "[Other]\nlist=@Rect(1 2 3 4), x\n";
+  EXPECT_NE(Read(typed).value("Other/list").typeId(), QMetaType::QStringList);
+  EXPECT_EQ(Write(Read(typed)).toStdString(), typed.toStdString());
+}

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QSettings>
+#include <QSize>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -11,7 +14,9 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/CRecentFileList.h"
 #include "platform/qt/settings/QtProfileStore.h"
@@ -115,6 +120,107 @@ TEST_F(ProfileStoreTest, AFifoAmongTheSettingsFilesNeitherBlocksNorIsWrittenInto
     char byte = 0;
     EXPECT_LE(::read(reader, &byte, 1), 0) << "something was written into the FIFO";
     ::close(reader);
+  }
+}
+
+std::vector<CString> ReadRecentFiles() {
+  QtProfileStore store("Quorvel", "Orlix");
+  CRecentFileList list(0xE110, "Recent File List", "File%d", 4);
+  list.ReadList(store);
+  std::vector<CString> names;
+  for (int i = 0; i < list.GetCount(); ++i) names.push_back(list[i]);
+  return names;
+}
+
+// Opens a file as a start of the program does: reads the list, puts the
+// file on top and writes the list back.
+void AddRecentFile(const char* pszPath) {
+  QtProfileStore store("Quorvel", "Orlix");
+  CRecentFileList list(0xE110, "Recent File List", "File%d", 4);
+  list.ReadList(store);
+  list.Add(pszPath);
+  EXPECT_TRUE(list.WriteList(store));
+  EXPECT_TRUE(store.Flush());
+}
+
+// Another spelling of an entry's name beside the list is that entry to
+// QSettings: the list keeps its entries through one start after another,
+// wherever the odd line stands.
+TEST_F(ProfileStoreTest, AnOddSpellingOfAnEntrysNameLosesNoRecentFile) {
+  const std::string list = "[Recent File List]\nFile1=/tmp/one.orx\n";
+  const std::string odd[] = {
+      "\\File1=junk\n", "File1\\=junk\n", "/File1=junk\n", "%2FFile1=junk\n", "File1%2F=junk\n", "\\\\File1\\=junk\n",
+  };
+  for (const std::string& line : odd) {
+    for (const bool bOddFirst : {false, true}) {
+      SCOPED_TRACE(line + (bOddFirst ? " before the list" : " after the list"));
+      TempDir dir;
+      qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path()));
+      ASSERT_EQ(::mkdir(dir.file("Quorvel").c_str(), 0700), 0);
+      dir.write("Quorvel/Orlix.conf", bOddFirst ? "[Recent File List]\n" + line + list.substr(19) : list + line);
+      EXPECT_EQ(ReadRecentFiles(), std::vector<CString>{"/tmp/one.orx"});
+      AddRecentFile("/tmp/two.orx");
+      EXPECT_EQ(ReadRecentFiles(), (std::vector<CString>{"/tmp/two.orx", "/tmp/one.orx"}));
+      AddRecentFile("/tmp/three.orx");
+      EXPECT_EQ(ReadRecentFiles(), (std::vector<CString>{"/tmp/three.orx", "/tmp/two.orx", "/tmp/one.orx"}));
+      EXPECT_EQ(TempDir::read(dir.file("Quorvel/Orlix.conf")),
+                "[Recent File List]\nFile1=/tmp/three.orx\nFile2=/tmp/two.orx\nFile3=/tmp/one.orx\n");
+    }
+  }
+  // A section header spelled another way holds the same entries.
+  for (const char* header : {"[Recent File List/]", "[/Recent File List]", "[Recent File List%2F]"}) {
+    for (const bool bOddFirst : {false, true}) {
+      SCOPED_TRACE(std::string(header) + (bOddFirst ? " before the list" : " after the list"));
+      TempDir dir;
+      qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path()));
+      ASSERT_EQ(::mkdir(dir.file("Quorvel").c_str(), 0700), 0);
+      const std::string oddSection = std::string(header) + "\nFile1=junk\nFile2=/tmp/other.orx\n";
+      dir.write("Quorvel/Orlix.conf", bOddFirst ? oddSection + list : list + oddSection);
+      EXPECT_EQ(ReadRecentFiles(), (std::vector<CString>{"/tmp/one.orx", "/tmp/other.orx"}));
+      AddRecentFile("/tmp/two.orx");
+      AddRecentFile("/tmp/three.orx");
+      EXPECT_EQ(ReadRecentFiles(),
+                (std::vector<CString>{"/tmp/three.orx", "/tmp/two.orx", "/tmp/one.orx", "/tmp/other.orx"}));
+    }
+  }
+}
+
+// Entries the program does not write are other programs' or a person's:
+// a rewrite gives each line back byte for byte, whatever its writer made of
+// it, Qt's own INI writer among them.
+TEST_F(ProfileStoreTest, ARewriteKeepsOtherEntriesByteForByte) {
+  TempDir dir;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path()));
+  ASSERT_EQ(::mkdir(dir.file("Quorvel").c_str(), 0700), 0);
+  {
+    QSettings qt(QString::fromStdString(dir.file("qt.ini")), QSettings::IniFormat);
+    qt.beginGroup("Other Program");
+    qt.setValue("at list", QStringList{"@a", "b"});
+    qt.setValue("quoted list", QStringList{"a", "b,c", " d"});
+    qt.setValue("text", QString("tab\there \"quoted\" back\\slash"));
+    qt.setValue("at", QString("@home"));
+    qt.setValue("size", QSize(640, 480));
+    qt.endGroup();
+    qt.sync();
+    ASSERT_EQ(qt.status(), QSettings::NoError);
+  }
+  const std::string byQt = TempDir::read(dir.file("qt.ini"));
+  ASSERT_NE(byQt.find("[Other%20Program]"), std::string::npos) << byQt;
+  const std::string byHand = "[Notes]\n  spaced = value  \nplain=a,b\nlast=\"\" , x\n";
+  const std::string path =
+      dir.write("Quorvel/Orlix.conf", "[Recent File List]\nFile1=/tmp/one.orx\n\n" + byQt + "\n" + byHand);
+
+  AddRecentFile("/tmp/two.orx");
+  AddRecentFile("/tmp/three.orx");
+  const std::string text = TempDir::read(path);
+  EXPECT_NE(text.find("[Recent File List]\nFile1=/tmp/three.orx\nFile2=/tmp/two.orx\nFile3=/tmp/one.orx\n"),
+            std::string::npos)
+      << text;
+  std::istringstream lines(byQt + byHand);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) {
+      EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << " is gone from\n" << text;
+    }
   }
 }
 
