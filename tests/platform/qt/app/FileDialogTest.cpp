@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeView>
@@ -59,10 +60,10 @@ Outcome EnterOnName(FileDialog& dialog, std::optional<QMessageBox::StandardButto
   return outcome;
 }
 
-QModelIndex RowShownAs(const QListView& list, const QString& name) {
-  const QAbstractItemModel* pModel = list.model();
-  for (int row = 0; row < pModel->rowCount(list.rootIndex()); ++row) {
-    const QModelIndex index = pModel->index(row, 0, list.rootIndex());
+QModelIndex RowShownAs(const QAbstractItemView& view, const QString& name) {
+  const QAbstractItemModel* pModel = view.model();
+  for (int row = 0; row < pModel->rowCount(view.rootIndex()); ++row) {
+    const QModelIndex index = pModel->index(row, 0, view.rootIndex());
     if (index.data().toString() == name) return index;
   }
   return QModelIndex();
@@ -139,17 +140,29 @@ TEST_F(FileDialogTest, AFileWhoseNameIsNotUtf8IsListedAndOpenedByItsBytes) {
   const std::string real = files.write(
       "sc\xff"
       "ne \xfe.txt",
-      "");
+      "12345");
   const std::string plain = files.write("plain.txt", "");
   const QString shown = QString::fromUtf8("sc\xef\xbf\xbdne \xef\xbf\xbd.txt");
   WhenAModalWindowRuns([&](QWidget* pWindow) {
-    auto* pList = pWindow->findChild<QListView*>(QStringLiteral("listView"));
-    ASSERT_NE(pList, nullptr);
+    auto* pDialog = static_cast<QFileDialog*>(pWindow);
+    auto* pList = pDialog->findChild<QListView*>(QStringLiteral("listView"));
+    auto* pTree = pDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(pList != nullptr && pTree != nullptr);
     QModelIndex row;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (row = RowShownAs(*pList, shown)).isValid(); }, 10000))
         << "the file is not listed";
-    pList->scrollTo(row);
-    QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, pList->visualRect(row).center());
+    // It stays listed through another sort and a visit to another folder.
+    pDialog->setViewMode(QFileDialog::Detail);
+    pTree->sortByColumn(0, Qt::DescendingOrder);
+    pDialog->setDirectory(QString::fromStdString(config.path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RowShownAs(*pTree, shown).isValid(); }, 10000));
+    pDialog->setDirectory(QString::fromStdString(files.path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = RowShownAs(*pTree, shown)).isValid(); }, 10000))
+        << "the file is not listed again";
+    EXPECT_EQ(row.siblingAtColumn(1).data().toString().toStdString(),
+              QLocale::system().formattedDataSize(5).toStdString());
+    pTree->scrollTo(row);
+    QTest::mouseDClick(pTree->viewport(), Qt::LeftButton, {}, pTree->visualRect(row).center());
   });
   CString name = plain.c_str();  // offered, in that folder
   ASSERT_TRUE(app->CWinApp::DoPromptFileName(name, TRUE));
