@@ -29,7 +29,7 @@ UndecodableNameProxy::~UndecodableNameProxy() = default;
 
 void UndecodableNameProxy::setSourceModel(QAbstractItemModel* pSource) {
   if (m_pSource != nullptr) disconnect(m_pSource, nullptr, this, nullptr);
-  m_entries.clear();
+  SetEntries({});
   m_sourceFolder = QPersistentModelIndex();
   QIdentityProxyModel::setSourceModel(pSource);
   m_pSource = qobject_cast<QFileSystemModel*>(pSource);
@@ -40,64 +40,89 @@ void UndecodableNameProxy::setSourceModel(QAbstractItemModel* pSource) {
   });
   // The proxy is being reset along with its source: its added rows go
   // without signals of their own.
-  connect(m_pSource, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_entries.clear(); });
+  connect(m_pSource, &QAbstractItemModel::modelAboutToBeReset, this, [this] { SetEntries({}); });
   connect(m_pSource, &QAbstractItemModel::modelReset, this, &UndecodableNameProxy::Relist);
   Relist();
 }
 
-void UndecodableNameProxy::Relist() {
+std::vector<std::unique_ptr<UndecodableNameProxy::Entry>> UndecodableNameProxy::ListFolder(const QByteArray& folder,
+                                                                                           bool bHidden) {
   std::vector<std::unique_ptr<Entry>> found;
-  const QString folder = m_pSource != nullptr ? m_pSource->rootPath() : QString();
-  const QByteArray folderPath = QFile::encodeName(folder);
-  const bool bHidden = m_pSource != nullptr && (m_pSource->filter() & QDir::Hidden);
-  if (DIR* pDir = folder.isEmpty() ? nullptr : ::opendir(folderPath.constData())) {
-    const QByteArray prefix = folderPath.endsWith('/') ? folderPath : folderPath + '/';
-    while (const dirent* pEntry = ::readdir(pDir)) {
-      const QByteArray name(pEntry->d_name);
-      if (name == "." || name == ".." || (!bHidden && name.startsWith('.'))) continue;
-      QStringDecoder decoder(QStringDecoder::Utf8);
-      const QString shown = decoder.decode(name);
-      if (!decoder.hasError()) continue;  // the source lists it
-      auto entry = std::make_unique<Entry>();
-      entry->path = prefix + name;
-      struct stat st {};
-      // A folder would have to be entered, and Qt's model cannot list one
-      // whose name it cannot hold.
-      if (::stat(entry->path.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-      entry->name = shown;
-      entry->nSize = st.st_size;
-      entry->modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
-      entry->nMode = st.st_mode;
-      found.push_back(std::move(entry));
-    }
-    ::closedir(pDir);
+  DIR* pDir = ::opendir(folder.constData());
+  if (pDir == nullptr) return found;
+  const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+  while (const dirent* pEntry = ::readdir(pDir)) {
+    const QByteArray name(pEntry->d_name);
+    if (name == "." || name == ".." || (!bHidden && name.startsWith('.'))) continue;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString shown = decoder.decode(name);
+    if (!decoder.hasError()) continue;  // the source lists it
+    auto entry = std::make_unique<Entry>();
+    entry->path = prefix + name;
+    struct stat st {};
+    // A folder would have to be entered, and Qt's model cannot list one
+    // whose name it cannot hold.
+    if (::stat(entry->path.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    entry->name = shown;
+    entry->nSize = st.st_size;
+    entry->modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    found.push_back(std::move(entry));
   }
+  ::closedir(pDir);
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->path < b->path; });
+  return found;
+}
+
+void UndecodableNameProxy::Relist() {
+  const QString folder = m_pSource != nullptr ? m_pSource->rootPath() : QString();
+  const bool bHidden = m_pSource != nullptr && (m_pSource->filter() & QDir::Hidden);
+  std::vector<std::unique_ptr<Entry>> found;
+  if (!folder.isEmpty()) found = ListFolder(QFile::encodeName(folder), bHidden);
 
   const QModelIndex sourceFolder = folder.isEmpty() || m_pSource == nullptr ? QModelIndex() : m_pSource->index(folder);
   const bool bSame = sourceFolder == m_sourceFolder && found.size() == m_entries.size() &&
                      std::equal(found.begin(), found.end(), m_entries.begin(),
                                 [](const auto& a, const auto& b) { return a->path == b->path; });
-  if (bSame) return;
+  if (bSame) {
+    // The same files: only what is known of them may have changed.
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      m_entries[i]->nSize = found[i]->nSize;
+      m_entries[i]->modified = found[i]->modified;
+    }
+    if (!m_entries.empty()) {
+      const int nFirst = SourceRowCount();
+      const QModelIndex folderIndex = FolderIndex();
+      emit dataChanged(index(nFirst, 0, folderIndex), index(nFirst + static_cast<int>(m_entries.size()) - 1,
+                                                            columnCount(folderIndex) - 1, folderIndex));
+    }
+    return;
+  }
   if (!m_entries.empty()) {
     const int nFirst = SourceRowCount();
     beginRemoveRows(FolderIndex(), nFirst, nFirst + static_cast<int>(m_entries.size()) - 1);
-    m_entries.clear();
+    SetEntries({});
     endRemoveRows();
   }
   m_sourceFolder = sourceFolder;
   if (found.empty() || !m_sourceFolder.isValid()) return;
   const int nFirst = SourceRowCount();
   beginInsertRows(FolderIndex(), nFirst, nFirst + static_cast<int>(found.size()) - 1);
-  m_entries = std::move(found);
+  SetEntries(std::move(found));
   endInsertRows();
 }
 
+void UndecodableNameProxy::SetEntries(std::vector<std::unique_ptr<Entry>> entries) {
+  m_entries = std::move(entries);
+  m_entrySet.clear();
+  for (const auto& entry : m_entries) m_entrySet.insert(entry.get());
+}
+
+// By the index's pointer, never its row: while the source changes, an index
+// of an added row may stand at a row it is about to leave.
 const UndecodableNameProxy::Entry* UndecodableNameProxy::EntryOf(const QModelIndex& index) const {
-  if (!index.isValid() || index.model() != this) return nullptr;
-  const void* pointer = index.internalPointer();
-  auto it = std::find_if(m_entries.begin(), m_entries.end(), [pointer](const auto& e) { return e.get() == pointer; });
-  return it != m_entries.end() ? it->get() : nullptr;
+  if (!index.isValid() || index.model() != this || m_entries.empty()) return nullptr;
+  const auto* pEntry = static_cast<const Entry*>(index.internalPointer());
+  return m_entrySet.contains(pEntry) ? pEntry : nullptr;
 }
 
 QModelIndex UndecodableNameProxy::FolderIndex() const { return mapFromSource(m_sourceFolder); }

@@ -10,6 +10,7 @@
 #include <QPersistentModelIndex>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class QFileSystemModel;
@@ -53,11 +54,13 @@ private:
     QString name;
     qint64 nSize = 0;
     QDateTime modified;
-    uint nMode = 0;
   };
 
+  // The files of the folder whose names are not UTF-8, by their bytes.
+  static std::vector<std::unique_ptr<Entry>> ListFolder(const QByteArray& folder, bool bHidden);
   // Lists the source's root folder again; rows change only when the names do.
   void Relist();
+  void SetEntries(std::vector<std::unique_ptr<Entry>> entries);
   const Entry* EntryOf(const QModelIndex& index) const;
   QModelIndex FolderIndex() const;
   int SourceRowCount() const;
@@ -66,6 +69,7 @@ private:
   QFileSystemModel* m_pSource = nullptr;
   QPersistentModelIndex m_sourceFolder;
   std::vector<std::unique_ptr<Entry>> m_entries;
+  std::unordered_set<const Entry*> m_entrySet;  // the same, to tell an added row by its pointer
 };
 
 }  // namespace orlix::qt
