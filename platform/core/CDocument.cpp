@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/CFile.h"
 #include "platform/core/DocumentHost.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
@@ -15,6 +16,22 @@ CDocumentHost* g_pHost = nullptr;
 void ReportFileError(const char* pszAction, LPCTSTR lpszPathName, const CString& reason) {
   CString text;
   text.Format("%s \"%s\".\n%s", pszAction, lpszPathName, reason.GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The string-table prompt nID about a file that cannot be written, with its
+// name and the reason filled in; FALSE where the table lacks it.
+BOOL LoadUnwritablePrompt(UINT nID, const CString& pathName, const CString& reason, CString& text) {
+  if (!AfxLoadString(nID, text)) return FALSE;
+  // The reason first: a name may hold "%2" itself.
+  text.Replace("%2", reason);
+  text.Replace("%1", pathName);
+  return TRUE;
+}
+
+void ReportUnwritable(UINT nID, const CString& pathName, const CString& reason) {
+  CString text;
+  if (!LoadUnwritablePrompt(nID, pathName, reason, text)) text = "\"" + pathName + "\"\n" + reason;
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
@@ -94,15 +111,37 @@ void CDocument::Serialize(CArchive& /*ar*/) {}
 
 BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
   CString newName = lpszPathName ? lpszPathName : "";
-  if (newName.IsEmpty()) {
-    newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
-    if (g_pHost == nullptr || !g_pHost->PromptFileName(newName, FALSE)) return FALSE;
+  CString reason;
+  if (!newName.IsEmpty() && !CFile::CanCreate(newName, reason)) {
+    // Said before anything is asked about the file; Save As is the way on.
+    if (!OfferSaveAs(newName, reason)) return FALSE;
+    newName.Empty();
   }
+  if (newName.IsEmpty() && !PromptWritableName(newName)) return FALSE;
   if (!ConfirmReplacingData(newName)) return FALSE;
   if (!OnSaveDocument(newName)) return FALSE;
   m_lastSaved = StampOf(newName);
   if (bReplace) SetPathName(newName);
   return TRUE;
+}
+
+BOOL CDocument::OfferSaveAs(const CString& pathName, const CString& reason) {
+  CString text;
+  if (!LoadUnwritablePrompt(AFX_IDP_SAVE_UNWRITABLE, pathName, reason, text)) {
+    ReportUnwritable(AFX_IDP_SAVE_UNWRITABLE, pathName, reason);
+    return FALSE;
+  }
+  return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+BOOL CDocument::PromptWritableName(CString& newName) {
+  newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+  for (;;) {
+    if (g_pHost == nullptr || !g_pHost->PromptFileName(newName, FALSE)) return FALSE;
+    CString reason;
+    if (CFile::CanCreate(newName, reason)) return TRUE;
+    ReportUnwritable(AFX_IDP_SAVE_AS_UNWRITABLE, newName, reason);
+  }
 }
 
 BOOL CDocument::ConfirmReplacingData(const CString& pathName) {

@@ -46,8 +46,10 @@ public:
   virtual BOOL SaveModified();
 
   // Save As when bReplace and no name is given, else Save under the name.
-  // A file there that holds data is replaced only if the user agrees, unless
-  // it is as this document last saved it.
+  // A name that cannot be written is never asked about: Save says why and
+  // offers Save As, and Save As says why and asks for another name. A file
+  // there that holds data is replaced only if the user agrees, unless it is
+  // as this document last saved it.
   virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
   virtual BOOL DoFileSave();
 
@@ -65,6 +67,12 @@ public:
 protected:
   // Asks before a save replaces a file that holds data; FALSE: do not save.
   BOOL ConfirmReplacingData(const CString& pathName);
+  // Says why pathName cannot be written and asks whether to save under
+  // another name; TRUE: go on to Save As.
+  BOOL OfferSaveAs(const CString& pathName, const CString& reason);
+  // Asks the host for a name until it gives one that can be written, saying
+  // why each one that cannot is refused; FALSE when the user cancelled.
+  BOOL PromptWritableName(CString& newName);
 
   CString m_strTitle;
   CString m_strPathName;

@@ -45,9 +45,54 @@ int ResolveLinks(const CString& name, CString& target) {
   }
 }
 
+// Whether this process may write the file, by its effective ids as a write
+// would be judged. Returns 0 or an errno.
+int WriteAccessError(const CString& name, int nMode = W_OK) {
+  return ::faccessat(AT_FDCWD, name, nMode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+CString ReasonOf(int nErrno) { return CString(std::strerror(nErrno)) + "."; }
+
 }  // namespace
 
 CFile::~CFile() { Abort(); }
+
+BOOL CFile::CanCreate(LPCTSTR lpszFileName, CString& reason) {
+  reason.Empty();
+  CString name = lpszFileName ? lpszFileName : "";
+  if (name.IsEmpty()) {
+    reason = "No file name was given.";
+    return FALSE;
+  }
+  CString target;
+  if (int err = ResolveLinks(name, target)) {
+    reason = ReasonOf(err);
+    return FALSE;
+  }
+  struct stat st {};
+  if (::stat(target, &st) == 0) {
+    if (!S_ISREG(st.st_mode)) reason = DescribeType(st.st_mode);
+    // Written in place where no temporary file can be made beside it, so
+    // the file's own right is what counts.
+    else if (int err = WriteAccessError(target))
+      reason = ReasonOf(err);
+    return reason.IsEmpty();
+  }
+  if (errno != ENOENT) {
+    reason = ReasonOf(errno);
+    return FALSE;
+  }
+  if (target.Mid(target.ReverseFind('/') + 1).IsEmpty()) {
+    reason = "It is a folder, not a file.";
+    return FALSE;
+  }
+  // A new file needs a folder that takes new names.
+  if (int err = WriteAccessError(FolderOf(target), W_OK | X_OK)) {
+    reason = ReasonOf(err);
+    return FALSE;
+  }
+  return TRUE;
+}
 
 BOOL CFile::Fail(const char* pszWhat, int nErrno) {
   m_strError = pszWhat;
@@ -102,7 +147,7 @@ BOOL CFile::OpenForCreating() {
   bool exists = ::stat(m_strTargetName, &st) == 0;
   if (exists) {
     if (!S_ISREG(st.st_mode)) return Fail(DescribeType(st.st_mode), 0);
-    if (::access(m_strTargetName, W_OK) != 0) return Fail("", errno);
+    if (int err = WriteAccessError(m_strTargetName)) return Fail("", err);
     // A new file in its place would part it from its other names.
     if (st.st_nlink > 1) return OpenInPlace(m_strTargetName);
   }

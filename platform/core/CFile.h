@@ -29,6 +29,10 @@ public:
 
   // On failure returns FALSE and GetErrorText says why, in words for the user.
   BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags);
+  // Whether Open with modeCreate may write the named file, found without
+  // writing anything: FALSE, and why in words for the user, when the file or
+  // the folder that is to hold it may not be written.
+  static BOOL CanCreate(LPCTSTR lpszFileName, CString& reason);
   UINT Read(void* lpBuf, UINT nCount);
   BOOL Write(const void* lpBuf, UINT nCount);
   // Finishes the file: for a created file, moves it into place. FALSE when

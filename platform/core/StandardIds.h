@@ -85,6 +85,11 @@
 #define AFX_IDP_REPLACE_DATA        61936
 /* Printing asked for where the program's print module cannot be loaded. */
 #define AFX_IDP_NO_PRINTING         61937
+/* Save where the document's file cannot be written: %1 is its name, %2 why.
+   Asks whether to save under another name. */
+#define AFX_IDP_SAVE_UNWRITABLE     61938
+/* Save As to a name that cannot be written: %1 is the name, %2 why. */
+#define AFX_IDP_SAVE_AS_UNWRITABLE  61939
 #define AFX_IDS_PREVIEW_CLOSE       61445
 #define AFX_IDS_SCSIZE              61184
 #define AFX_IDS_SCMOVE              61185

@@ -35,6 +35,8 @@ std::vector<ExpectedString> ExpectedStrings() {
        kUS},
       {AFX_IDP_NO_PRINTING,
        "Printing is not available: the print module of Orlix is missing. Installing Orlix again brings it back.", kUS},
+      {AFX_IDP_SAVE_UNWRITABLE, "The document cannot be saved to \"%1\".\n%2\nSave it under another name?", kUS},
+      {AFX_IDP_SAVE_AS_UNWRITABLE, "The document cannot be saved to \"%1\".\n%2\nChoose another name for it.", kUS},
       {ID_FILE_NEW, "Create a new document\nNew", kUS},
       {ID_FILE_OPEN, "Open an existing document\nOpen", kUS},
       {ID_FILE_CLOSE, "Close the active document\nClose", kUS},
@@ -88,10 +90,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventySevenStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheSeventyNineStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 77u);
+  ASSERT_EQ(expected.size(), 79u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;

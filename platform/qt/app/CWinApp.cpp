@@ -16,7 +16,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CDocTemplate.h"
-#include "platform/qt/app/FileNameIconProvider.h"
+#include "platform/qt/app/FileDialog.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/settings/QtProfileStore.h"
@@ -403,17 +403,11 @@ void CWinApp::OnDocumentTitleChanged(CDocument* pDocument) {
 
 std::unique_ptr<QFileDialog> CWinApp::CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName,
                                                        QWidget* pParent) {
-  auto pDialog = std::make_unique<orlix::qt::ScreenKept<QFileDialog>>(pParent);
-  // Qt's own dialog, whatever the desktop, so that the listing goes by file
-  // names and never reads a file that may not answer.
-  pDialog->setOption(QFileDialog::DontUseNativeDialog);
-  orlix::qt::FileNameIconProvider::InstallOn(*pDialog);
+  auto pDialog = std::make_unique<orlix::qt::ScreenKept<orlix::qt::FileDialog>>(bOpenFileDialog != FALSE, pParent);
   pDialog->setWindowTitle(bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
   pDialog->setNameFilter(QStringLiteral("All Files (*)"));
-  pDialog->setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  pDialog->setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   pDialog->setDefaultSuffix(QString());
-  if (!fileName.IsEmpty()) pDialog->selectFile(ToQString(fileName));
+  pDialog->Propose(QByteArray(fileName.GetString(), fileName.GetLength()));
   return pDialog;
 }
 
@@ -421,9 +415,10 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   QWidget* pParent = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
   std::unique_ptr<QFileDialog> pDialog = CreateFileDialog(bOpenFileDialog, fileName, pParent);
   if (pDialog->exec() != QDialog::Accepted) return FALSE;
-  QStringList files = pDialog->selectedFiles();
-  if (files.isEmpty() || files.front().isEmpty()) return FALSE;
-  fileName = ToCString(files.front());
+  // The name's bytes as they are: a file name need not be UTF-8.
+  const QByteArray path = static_cast<const orlix::qt::FileDialog&>(*pDialog).ChosenPath();
+  if (path.isEmpty()) return FALSE;
+  fileName = CString(path.constData(), static_cast<int>(path.size()));
   return TRUE;
 }
 

@@ -102,7 +102,7 @@ public:
   void OnDocumentTitleChanged(CDocument* pDocument) override;
 
   // The file-name dialog behind Open and Save As: all files only, no
-  // default extension; the save form asks before replacing a file.
+  // default extension; the name comes back as the bytes of the file's path.
   virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
   static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName, QWidget* pParent);
 

@@ -34,6 +34,7 @@ BOOL PreparePrinting(CView& view, CPrintInfo& info) {
     }
     return TRUE;
   }
+  setting.NameJob(JobTitle(view));
   return setting.RunPrintDialog(DialogParent(view)) ? TRUE : FALSE;
 }
 

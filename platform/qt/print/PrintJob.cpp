@@ -23,12 +23,14 @@ QRectF PrintableArea(const QPrinter& printer) {
   return QRectF(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
 }
 
-bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pProblem) {
-  // The job, and a PDF's title, bear the document's title ("Untitled" or
-  // the file's name), as the title bar does.
+QString JobTitle(const CView& view) {
   const CDocument* pDoc = view.GetDocument();
-  const CString title = pDoc != nullptr && !pDoc->GetTitle().IsEmpty() ? pDoc->GetTitle() : CString(AfxGetAppName());
-  printer.setDocName(ToQString(title));
+  return ToQString(pDoc != nullptr && !pDoc->GetTitle().IsEmpty() ? pDoc->GetTitle() : CString(AfxGetAppName()));
+}
+
+bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pProblem) {
+  // The job, and a PDF's title, bear the document's title.
+  printer.setDocName(JobTitle(view));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
 

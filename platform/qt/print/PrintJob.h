@@ -25,6 +25,10 @@ public:
   CPrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi);
 };
 
+// What a job of the view is named: its document's title ("Untitled" or the
+// file's name), as the title bar shows it, or else the application's name.
+QString JobTitle(const CView& view);
+
 // The printable area of printer's page in the painter's coordinates.
 QRectF PrintableArea(const QPrinter& printer);
 

@@ -5,17 +5,35 @@
 #include "platform/qt/windows/ScreenPlacement.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace orlix::qt {
 
 namespace {
 
+// The job's name with its extension replaced, as Qt's print dialog names a
+// PDF on X11.
+QString PdfFileName(const QString& jobName) {
+  if (jobName.isEmpty()) return QStringLiteral("print.pdf");
+  const QRegularExpressionMatch match =
+      QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral("(.*)\\.\\S+"))).match(jobName);
+  return (match.hasMatch() ? match.captured(1) : jobName) + QStringLiteral(".pdf");
+}
+
 bool ExecPrintDialog(QPrinter& printer, QWidget* pParent) {
   ScreenKept<QPrintDialog> dialog(&printer, pParent);
+  // Qt's dialog offers a PDF under the job's name on X11 only.
+  if (printer.outputFileName().isEmpty()) {
+    if (auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+      pFileName->setText(PrinterSetting::OfferedPdfPath(printer.docName()));
+  }
   // One page per job: there is no range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -62,6 +80,22 @@ QPrinter& PrinterSetting::Printer() {
     m_pPrinter->setDocName(ToQString(AfxGetAppName()));
   }
   return *m_pPrinter;
+}
+
+void PrinterSetting::NameJob(const QString& title) {
+  QPrinter& printer = Printer();
+  const QFileInfo pdf(printer.outputFileName());
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+      pdf.fileName() == PdfFileName(printer.docName()))
+    printer.setOutputFileName(pdf.dir().filePath(PdfFileName(title)));
+  printer.setDocName(title);
+}
+
+QString PrinterSetting::OfferedPdfPath(const QString& jobName) {
+  const QString home = QDir::homePath();
+  const QString current = QDir::currentPath();
+  const bool bInHome = current == home || current.startsWith(home.endsWith(u'/') ? home : home + u'/');
+  return QDir(bInHome ? current : home).filePath(PdfFileName(jobName));
 }
 
 bool PrinterSetting::RunPrintDialog(QWidget* pParent) {

@@ -28,6 +28,15 @@ public:
   // Made on first use, on the system's default printer when there is one.
   QPrinter& Printer();
 
+  // Names the next job after a document, before its print dialog: a PDF is
+  // offered under that name, and a PDF that was named after the last job's
+  // document follows (a name the user chose stays).
+  void NameJob(const QString& title);
+  // The PDF file name offered for a job of that name: the name with its
+  // extension replaced by ".pdf", in the current folder where that is in the
+  // home folder, else in the home folder.
+  static QString OfferedPdfPath(const QString& jobName);
+
   // The print dialog (printers of the system and printing to a PDF file)
   // and the print set-up dialog, both over Printer(). Tests replace them.
   bool RunPrintDialog(QWidget* pParent);

@@ -136,6 +136,8 @@ STRINGS = {
     61936: "\"%1\" holds data that an Orlix document does not keep. Saving replaces it with an empty document.\n"
            "Replace it?",
     61937: "Printing is not available: the print module of Orlix is missing. Installing Orlix again brings it back.",
+    61938: "The document cannot be saved to \"%1\".\n%2\nSave it under another name?",
+    61939: "The document cannot be saved to \"%1\".\n%2\nChoose another name for it.",
     59136: "EXT", 59137: "CAP", 59138: "NUM", 59139: "SCRL", 59140: "OVR", 59141: "REC",
     57600: "Create a new document\nNew",
     57601: "Open an existing document\nOpen",

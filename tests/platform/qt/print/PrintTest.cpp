@@ -2,7 +2,10 @@
 // mapping puts it, the dialogs, the printer choice and the job's title.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -202,6 +205,53 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
   ASSERT_NE(pMode, nullptr);
   EXPECT_EQ(pMode->Preview()->orientation(), QPageLayout::Landscape);
   pMode->Close();
+}
+
+// Print's dialog offers a PDF named after the document, from the menu and
+// from the preview alike; a PDF named after the last document follows the
+// next one, and a name of the user's own stays.
+TEST_F(PrintTest, ThePrintDialogOffersAPdfNamedAfterTheDocument) {
+  PrinterSetting::Shared().SetPrintDialogRunner(nullptr);
+  QPrinter& printer = PrinterSetting::Shared().Printer();
+  auto offered = [this](bool bFromPreview) {
+    QString name;
+    bool bShown = false;
+    WhenAModalWindowRuns([&](QWidget* pWindow) {
+      bShown = true;
+      auto* pDialog = qobject_cast<QPrintDialog*>(pWindow);
+      ASSERT_NE(pDialog, nullptr) << pWindow->metaObject()->className();
+      auto* pField = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(pField, nullptr) << "the dialog has no file name field";
+      name = pField->text();
+      pDialog->reject();
+    });
+    if (bFromPreview) {
+      Command(ID_FILE_PRINT_PREVIEW);
+      PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+      EXPECT_NE(pMode, nullptr);
+      if (pMode != nullptr) pMode->Print();
+    } else {
+      Command(ID_FILE_PRINT);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bShown; }, 20000)) << "no print dialog";
+    return name;
+  };
+
+  m_pDoc->SetTitle("Untitled");
+  for (bool bFromPreview : {false, true}) {
+    const QString name = offered(bFromPreview);
+    EXPECT_TRUE(QDir::isAbsolutePath(name)) << name.toStdString();
+    EXPECT_EQ(QFileInfo(name).fileName().toStdString(), "Untitled.pdf") << "from preview: " << bFromPreview;
+  }
+  m_pDoc->SetPathName("/home/me/notes.txt", FALSE);
+  EXPECT_EQ(QFileInfo(offered(true)).fileName().toStdString(), "notes.pdf");
+
+  // As if the name offered had been accepted, in a folder of the user's.
+  printer.setOutputFileName(QString::fromStdString(m_dir.file("notes.pdf")));
+  m_pDoc->SetPathName("/home/me/house & garden", FALSE);
+  EXPECT_EQ(offered(false).toStdString(), m_dir.file("house & garden.pdf"));
+  printer.setOutputFileName(QString::fromStdString(m_pdf));
+  EXPECT_EQ(offered(false).toStdString(), m_pdf);
 }
 
 // The print job, and so the PDF's title, is named after the document.
