@@ -81,11 +81,49 @@ TEST_F(KeyboardTest, KeysWithAltAreSystemKeysAndNeverReachTheView) {
   Press(Qt::Key_R, Qt::AltModifier);
   Press(Qt::Key_F10);
   ExpectEye(0, 0, 0);
-  // F10 opened the menu bar's first menu.
-  QWidget* pPopup = QApplication::activePopupWidget();
-  EXPECT_EQ(pPopup, Popup(0));
-  if (pPopup != nullptr) pPopup->close();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   Settle();
+}
+
+// F10 enters the menu bar's keyboard mode as Alt alone does: the first title
+// is highlighted and no menu opens; Left and Right move among the titles,
+// Down opens one; Esc closes it, a second Esc leaves the mode, and the next
+// key goes to the view.
+TEST_F(KeyboardTest, FTenHighlightsTheFirstTitleAndEscGivesTheKeysBackToTheView) {
+  QMenuBar* pBar = Window()->menuBar();
+  // As the window system sends keys: to the open menu, else to the frame.
+  auto pressInFocus = [this](Qt::Key key) {
+    QWidget* pPopup = QApplication::activePopupWidget();
+    QTest::keyClick((pPopup != nullptr ? pPopup : Window())->windowHandle(), key);
+    Settle();
+  };
+  pressInFocus(Qt::Key_F10);
+  EXPECT_TRUE(pBar->hasFocus());
+  EXPECT_EQ(pBar->activeAction(), pBar->actions().at(0));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 opened a menu";
+  pressInFocus(Qt::Key_Right);
+  EXPECT_EQ(pBar->activeAction(), pBar->actions().at(1));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  pressInFocus(Qt::Key_Down);
+  EXPECT_EQ(QApplication::activePopupWidget(), Popup(1));
+  pressInFocus(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(pBar->hasFocus()) << "Esc in an open menu left the menu bar";
+  pressInFocus(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  pressInFocus(Qt::Key_K);
+  EXPECT_EQ(m_pDoc->m_fScale, 11.0f) << "the key after F10, Esc, Esc was lost";
+
+  // F10, Esc at once; then F10 a second time leaves the mode as Esc does.
+  pressInFocus(Qt::Key_F10);
+  pressInFocus(Qt::Key_Escape);
+  pressInFocus(Qt::Key_K);
+  EXPECT_EQ(m_pDoc->m_fScale, 12.0f) << "the key after F10, Esc was lost";
+  pressInFocus(Qt::Key_F10);
+  ASSERT_TRUE(pBar->hasFocus());
+  pressInFocus(Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  EXPECT_EQ(pBar->activeAction(), nullptr);
 }
 
 TEST_F(KeyboardTest, EachAutoRepeatIsOneKeyDown) {
@@ -136,8 +174,10 @@ TEST_F(KeyboardTest, AfterAModalBoxAndTheMenusTheKeysGoToTheViewAgain) {
   QTest::keyClick(pWindow, Qt::Key_R);
   Settle();
   ExpectEye(0, 0, 1);
-  // Opened with F10, left the same way.
+  // Opened with F10 and Down, left the same way.
   QTest::keyClick(pWindow, Qt::Key_F10);
+  Settle();
+  QTest::keyClick(pWindow, Qt::Key_Down);
   Settle();
   escapeFromPopup();
   QTest::keyClick(pWindow, Qt::Key_Escape);

@@ -19,6 +19,7 @@
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/FrameInput.h"
+#include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"
@@ -471,9 +472,7 @@ BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOO
 
 void CFrameWnd::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
   Default();
-  if (nChar != VK_F10 || m_pMenu == nullptr) return;
-  auto* pBar = qobject_cast<QMenuBar*>(m_pMenu->m_hMenu);
-  if (pBar != nullptr && !pBar->actions().isEmpty()) pBar->setActiveAction(pBar->actions().front());
+  if (nChar == VK_F10 && m_pMenu != nullptr) orlix::qt::ToggleMenuBarMode(qobject_cast<QMenuBar*>(m_pMenu->m_hMenu));
 }
 
 void CFrameWnd::OnClose() {

@@ -117,7 +117,8 @@ public:
   BOOL TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt);
   // The accelerator entry for exactly this key and these modifiers, or null.
   const CAccelEntry* FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const;
-  // A key pressed with Alt, or F10: F10 opens the menu bar's first menu.
+  // A key pressed with Alt, or F10: F10 puts the menu bar in its keyboard
+  // mode (its first title highlighted, no menu open), or takes it out.
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual void OnClose();
 
