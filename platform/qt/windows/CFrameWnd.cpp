@@ -336,9 +336,14 @@ void CFrameWnd::ShowIdleMessage() {
   for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
 }
 
-void CFrameWnd::OnMenuSelect(UINT nID) {
+void CFrameWnd::OnMenuSelect(UINT nID, UINT nFlags) {
   for (const orlix::qt::FrameMode* pMode : m_modes) {
     if (pMode->KeepsMessage()) return;
+  }
+  if ((nFlags & MF_POPUP) != 0) {
+    m_nIDTracking = 0;
+    SetMessageText("");
+    return;
   }
   CString strPrompt;
   if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);

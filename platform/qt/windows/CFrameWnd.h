@@ -137,8 +137,11 @@ public:
   // Called by CControlBar when a bar's window is made.
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
-  // Called by the menu bridge when a menu item is highlighted or closed.
-  void OnMenuSelect(UINT nID);
+  // Called by the menu bridge as the highlight moves in the menus: to an
+  // item (nID, whose prompt the message pane shows), to a menu's title
+  // (nFlags MF_POPUP: the pane is blank), or off the menus (nID 0: the idle
+  // text).
+  void OnMenuSelect(UINT nID, UINT nFlags = 0);
   // Called by a view of this frame as its window goes.
   void OnViewDestroyed(CView* pView);
 

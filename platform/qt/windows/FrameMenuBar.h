@@ -1,6 +1,7 @@
 // The frame's menu bar made from its menu resource: each menu updates its
-// items before it opens, and the highlighted item's prompt goes to the
-// frame's message line. Internal to platform/qt.
+// items before it opens, the highlighted item's prompt goes to the frame's
+// message line, and a highlighted title leaves the line blank. Internal to
+// platform/qt.
 #pragma once
 
 #include "platform/core/CCmdUI.h"
