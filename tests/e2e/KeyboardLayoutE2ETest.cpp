@@ -109,6 +109,20 @@ TEST_F(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout
 
 TEST_F(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
 
+// Print preview's buttons answer Alt with the keys in their letters' places:
+// Alt and the C key closes it, and the keys move the eye again.
+TEST_F(KeyboardLayoutE2E, RussianAltWithTheCKeyClosesThePrintPreview) {
+  focusView(expectPicture(Eye{}, "at start"));
+  switchLayout(kRussian.name);
+  ASSERT_TRUE(m_app->pressKeys(std::string("alt+") + kRussian.f));
+  ASSERT_TRUE(waitForOpenMenu()) << "Alt and the F key opened no menu";
+  ASSERT_TRUE(m_app->pressKeys("Cyrillic_em"));  // the V key: Print Preview
+  ASSERT_TRUE(m_app->pressKeys("alt+Cyrillic_es"));
+  expectPicture(Eye{}, "after Alt and the C key: the view again");
+  ASSERT_TRUE(m_app->pressKeys(kRussian.letters[8]));
+  expectPicture(Eye{0, 0, 1, 10}, "after the R key");
+}
+
 // Saving over a file that holds data asks first, in a message box with Yes
 // and No: the N key, alone or with Alt, answers No and keeps the file; Alt
 // with the Y key answers Yes and saves the empty document over it.

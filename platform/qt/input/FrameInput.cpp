@@ -177,14 +177,21 @@ private:
     return SendAsLatinLetter(pBar, *pKey, nVirtKey);
   }
 
+  // The Latin letter of a letter key's code when the key types another
+  // character (on a layout of another script), else a null character.
+  static QChar UntypedLetter(const QKeyEvent& key, UINT nVirtKey) {
+    if (nVirtKey < 'A' || nVirtKey > 'Z') return {};
+    const QChar letter(static_cast<char16_t>(nVirtKey - 'A' + 'a'));
+    return key.text().compare(QString(letter), Qt::CaseInsensitive) == 0 ? QChar() : letter;
+  }
+
   // Menus find their items by the character a key types, so on a layout of
   // another script no menu would answer Alt+F, or F in an open menu. Such a
   // key goes to the menu again as the Latin letter of its code.
   static bool SendAsLatinLetter(QWidget* pMenu, const QKeyEvent& key, UINT nVirtKey) {
-    if (nVirtKey < 'A' || nVirtKey > 'Z') return false;
-    const QString letter(QChar(static_cast<char16_t>(nVirtKey - 'A' + 'a')));
-    if (key.text().compare(letter, Qt::CaseInsensitive) == 0) return false;
-    QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + static_cast<int>(nVirtKey - 'A'), key.modifiers(), letter,
+    const QChar letter = UntypedLetter(key, nVirtKey);
+    if (letter.isNull()) return false;
+    QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + static_cast<int>(nVirtKey - 'A'), key.modifiers(), QString(letter),
                     key.isAutoRepeat());
     QCoreApplication::sendEvent(pMenu, &latin);
     return latin.isAccepted();
@@ -202,9 +209,8 @@ private:
     const UINT nVirtKey = VirtualKeyOf(*pKey);
     const Qt::KeyboardModifiers mods = pKey->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier) {
-      const QChar letter(static_cast<char16_t>(nVirtKey));
-      return nVirtKey >= 'A' && nVirtKey <= 'Z' && pKey->text().compare(letter, Qt::CaseInsensitive) != 0 &&
-             ChooseMnemonic(pModal, letter);
+      const QChar letter = UntypedLetter(*pKey, nVirtKey);
+      return !letter.isNull() && ChooseMnemonic(pModal, letter);
     }
     if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier || qobject_cast<QMessageBox*>(pModal) == nullptr) return false;
     return SendAsLatinLetter(pFocus, *pKey, nVirtKey);
