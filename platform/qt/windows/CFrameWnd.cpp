@@ -259,12 +259,17 @@ QMenu* CFrameWnd::CreateControlBarMenu(QWidget* pParent) {
     QAction* pItem = pMenu->addAction(pBar->m_hWnd->windowTitle());
     pItem->setCheckable(true);
     pItem->setChecked(pBar->IsVisible() != FALSE);
+    // The item's prompt is the bar's own, else that of the command that
+    // shows and hides it (View > Toolbar for the first toolbar).
+    const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
+    CMenu::SetItemID(pItem, pBar->GetTitleID() != 0 ? pBar->GetTitleID() : (GetControlBar(nID) == pBar ? nID : 0));
     QObject::connect(pItem, &QAction::triggered, pMenu, [this, pBar](bool bShow) {
       // The bar may have gone while the menu was open.
       if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
         ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
     });
   }
+  orlix::qt::ShowMenuPrompts(pMenu, this);
   return pMenu;
 }
 

@@ -77,8 +77,9 @@ public:
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
   void RecalcLayout(BOOL bNotify = TRUE);
   // The menu of the docking area and the bars: each bar by its window title,
-  // checked while it is shown; choosing one shows or hides it. The caller
-  // owns the menu.
+  // checked while it is shown, with its prompt (CControlBar::LoadTitle's,
+  // else its command's); choosing one shows or hides it. The caller owns
+  // the menu.
   QMenu* CreateControlBarMenu(QWidget* pParent);
 
   // The status bar's message pane.

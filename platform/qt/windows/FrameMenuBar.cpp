@@ -135,12 +135,7 @@ void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
     pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu));
     pFrame->OnMenuSelect(0, MF_POPUP);
   });
-  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
-    pWatch->Seen(pAction);
-    SelectMenuItem(pFrame, pAction);
-  });
-  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+  ShowMenuPrompts(pMenu, pFrame);
 }
 
 QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
@@ -167,6 +162,15 @@ void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFram
 }
 
 }  // namespace
+
+void ShowMenuPrompts(QMenu* pMenu, CFrameWnd* pFrame) {
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
+  });
+  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+}
 
 void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame) {
   new MenuBarHighlightWatch(pBar, pFrame);
