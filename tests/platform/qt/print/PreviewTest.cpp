@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
@@ -86,6 +87,13 @@ TEST_F(PrintTest, PreviewButtonsAnswerTheirAltLettersAndTab) {
       {"print", "&Print..."}, {"next", "&Next Page"},   {"prev", "Pre&v Page"}, {"pages", "&Two Page"},
       {"zoomIn", "Zoom &In"}, {"zoomOut", "Zoom &Out"}, {"close", "&Close"}};
   for (const auto& [name, text] : texts) EXPECT_EQ(button(name)->text().toStdString(), text) << name;
+  // The mnemonic is drawn: the button looks otherwise with its text plain.
+  QToolButton* pClose = button("close");
+  const QString shown = pClose->text();
+  const QImage underlined = pClose->grab().toImage();
+  pClose->setText(QString(shown).remove(QLatin1Char('&')));
+  EXPECT_NE(pClose->grab().toImage(), underlined) << "Close shows no mnemonic";
+  pClose->setText(shown);
 
   QWindow* pWindow = m_pFrame->GetMainWindow()->windowHandle();
   QTest::keyClick(pWindow, Qt::Key_T, Qt::AltModifier);
