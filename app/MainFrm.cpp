@@ -39,6 +39,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_wndMoveBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY,
                       AFX_IDW_TOOLBAR);
   m_wndMoveBar.LoadToolBar(IDR_MOVEBAR);
+  m_wndMoveBar.LoadTitle(IDS_MOVEBAR);
 
   if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
       !m_wndStatusBar.SetIndicators(indicators, static_cast<int>(sizeof(indicators) / sizeof(UINT)))) {

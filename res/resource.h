@@ -14,6 +14,8 @@
 
 /* The view's name and description for screen readers. */
 #define IDS_PICTURE                 140
+/* The movement toolbar's prompt in the bars' menu and its title. */
+#define IDS_MOVEBAR                 141
 
 /* Movement commands. 32773 is free on purpose: the six keep the numbers the
    toolbar and string resources were made with, and no command, string or help

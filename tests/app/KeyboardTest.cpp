@@ -21,6 +21,13 @@ protected:
     QTest::keyClick(ViewWidget(), key, mods);
     Settle();
   }
+  // A key as the window system sends it: to the open menu, else to the
+  // frame's window, whose focus widget gets it.
+  void PressInWindow(Qt::Key key) {
+    QWidget* pPopup = QApplication::activePopupWidget();
+    QTest::keyClick((pPopup != nullptr ? pPopup : Window())->windowHandle(), key);
+    Settle();
+  }
   void ExpectEye(float x, float y, float z) {
     EXPECT_EQ(m_pDoc->m_eye.x, x);
     EXPECT_EQ(m_pDoc->m_eye.y, y);
@@ -81,11 +88,77 @@ TEST_F(KeyboardTest, KeysWithAltAreSystemKeysAndNeverReachTheView) {
   Press(Qt::Key_R, Qt::AltModifier);
   Press(Qt::Key_F10);
   ExpectEye(0, 0, 0);
-  // F10 opened the menu bar's first menu.
-  QWidget* pPopup = QApplication::activePopupWidget();
-  EXPECT_EQ(pPopup, Popup(0));
-  if (pPopup != nullptr) pPopup->close();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   Settle();
+}
+
+// F10 enters the menu bar's keyboard mode as Alt alone does: the first title
+// is highlighted and no menu opens; Left and Right move among the titles,
+// Down opens one; Esc closes it, a second Esc leaves the mode, and the next
+// key goes to the view.
+TEST_F(KeyboardTest, FTenHighlightsTheFirstTitleAndEscGivesTheKeysBackToTheView) {
+  QMenuBar* pBar = Window()->menuBar();
+  PressInWindow(Qt::Key_F10);
+  EXPECT_TRUE(pBar->hasFocus());
+  EXPECT_EQ(pBar->activeAction(), pBar->actions().at(0));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 opened a menu";
+  PressInWindow(Qt::Key_Right);
+  EXPECT_EQ(pBar->activeAction(), pBar->actions().at(1));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  PressInWindow(Qt::Key_Down);
+  EXPECT_EQ(QApplication::activePopupWidget(), Popup(1));
+  PressInWindow(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(pBar->hasFocus()) << "Esc in an open menu left the menu bar";
+  PressInWindow(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  PressInWindow(Qt::Key_K);
+  EXPECT_EQ(m_pDoc->m_fScale, 11.0f) << "the key after F10, Esc, Esc was lost";
+
+  // F10, Esc at once; then F10 a second time leaves the mode as Esc does.
+  PressInWindow(Qt::Key_F10);
+  PressInWindow(Qt::Key_Escape);
+  PressInWindow(Qt::Key_K);
+  EXPECT_EQ(m_pDoc->m_fScale, 12.0f) << "the key after F10, Esc was lost";
+  PressInWindow(Qt::Key_F10);
+  ASSERT_TRUE(pBar->hasFocus());
+  PressInWindow(Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  EXPECT_EQ(pBar->activeAction(), nullptr);
+}
+
+// By keys as by the pointer, every item the highlight reaches, enabled or
+// not, shows its prompt; a title alone leaves the message pane blank, and
+// the idle text comes back as the menus are left.
+TEST_F(KeyboardTest, TheArrowKeysHighlightDisabledItemsAndEachShowsItsPrompt) {
+  struct Step {
+    Qt::Key key;
+    const char* pane;
+    int nItem;  // the Edit menu's highlighted item, -1 for a closed menu
+  } steps[] = {
+      {Qt::Key_F10, "", -1},
+      {Qt::Key_Right, "", -1},
+      {Qt::Key_Down, "Undo the last action", 0},
+      {Qt::Key_Down, "Cut the selection and put it on the Clipboard", 2},
+      {Qt::Key_Down, "Copy the selection and put it on the Clipboard", 3},
+      {Qt::Key_Up, "Cut the selection and put it on the Clipboard", 2},
+      {Qt::Key_Escape, "", -1},
+      {Qt::Key_Escape, "For Help, press F1", -1},
+  };
+  QMenu* pEdit = Popup(1);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "after key " << step.key << " to item " << step.nItem);
+    PressInWindow(step.key);
+    EXPECT_EQ(MessagePane(), step.pane);
+    if (step.nItem < 0) {
+      EXPECT_FALSE(pEdit->isVisible());
+    } else {
+      EXPECT_EQ(QApplication::activePopupWidget(), pEdit);
+      EXPECT_EQ(pEdit->activeAction(), Item(pEdit, step.nItem));
+    }
+  }
+  PressInWindow(Qt::Key_R);
+  ExpectEye(0, 0, 1);
 }
 
 TEST_F(KeyboardTest, EachAutoRepeatIsOneKeyDown) {
@@ -136,8 +209,10 @@ TEST_F(KeyboardTest, AfterAModalBoxAndTheMenusTheKeysGoToTheViewAgain) {
   QTest::keyClick(pWindow, Qt::Key_R);
   Settle();
   ExpectEye(0, 0, 1);
-  // Opened with F10, left the same way.
+  // Opened with F10 and Down, left the same way.
   QTest::keyClick(pWindow, Qt::Key_F10);
+  Settle();
+  QTest::keyClick(pWindow, Qt::Key_Down);
   Settle();
   escapeFromPopup();
   QTest::keyClick(pWindow, Qt::Key_Escape);

@@ -213,10 +213,11 @@ TEST_F(ToolBarTest, TheFlatBarShowsNoSquareBehindItsImages) {
 }
 
 // The bars' menu, on the bars and on the frame around them, lists the
-// three bars by title with check marks and brings a closed bar back.
+// three bars by title with check marks, shows each item's prompt and brings
+// a closed bar back.
 TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
   EXPECT_EQ(MainToolBar()->GetWindowText(), "Toolbar");
-  EXPECT_EQ(MoveBar()->GetWindowText(), "Toolbar 2");
+  EXPECT_EQ(MoveBar()->GetWindowText(), "Movement Toolbar");
   EXPECT_EQ(StatusBar()->GetWindowText(), "Status Bar");
   m_pFrame->ShowControlBar(MoveBar(), FALSE, FALSE);
   Settle();
@@ -234,7 +235,7 @@ TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
       items << QStringLiteral("%1:%2").arg(pItem->text()).arg(pItem->isCheckable() && pItem->isChecked() ? 1 : 0);
     return std::make_pair(pMenu, items);
   };
-  const QStringList expected{"Toolbar:1", "Toolbar 2:0", "Status Bar:1"};
+  const QStringList expected{"Toolbar:1", "Movement Toolbar:0", "Status Bar:1"};
 
   QToolBar* pMain = MainToolBar()->GetToolBarWidget();
   const std::pair<QWidget*, QPoint> places[] = {
@@ -254,9 +255,16 @@ TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
 
   auto [pMenu, items] = menuAt(pMain, QPoint(2, 2));
   ASSERT_NE(pMenu, nullptr);
+  const char* const prompts[] = {"Show or hide the toolbar", "Show or hide the movement toolbar",
+                                 "Show or hide the status bar"};
+  for (int i = 0; i < 3; ++i) {
+    pMenu->setActiveAction(pMenu->actions().at(i));
+    EXPECT_TRUE(PaneShows(prompts[i])) << MessagePane().GetString();
+  }
   pMenu->actions().at(1)->trigger();
   pMenu->close();
   Settle();
   EXPECT_TRUE(MoveBar()->IsVisible());
   EXPECT_TRUE(MainToolBar()->IsVisible());
+  EXPECT_TRUE(PaneShows("For Help, press F1")) << MessagePane().GetString();
 }

@@ -1,6 +1,6 @@
 // Keyboard layouts of other scripts: the keys in the US letters' places move
-// the eye, change the scale and give the accelerators and menu letters as
-// those letters do on a US keyboard.
+// the eye, change the scale and give the accelerators, the menu letters and
+// the mnemonics of message boxes as those letters do on a US keyboard.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "tests/e2e/PictureE2E.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
+using e2e::AppUnderTest;
 using e2e::Eye;
 using e2e::Millis;
 using e2e::PictureE2E;
@@ -58,14 +60,16 @@ const Layout kGreek = {"gr",
                        "Greek_nu",
                        "Greek_phi"};
 
+void switchLayout(const AppUnderTest& app, const char* layout) {
+  ASSERT_FALSE(e2e::findProgram("setxkbmap").empty()) << "setxkbmap is not installed (package x11-xkb-utils)";
+  const e2e::CommandResult r =
+      e2e::runCommand({"setxkbmap", "-display", app.display(), layout}, e2e::Environment::inherited(), Millis(10000));
+  ASSERT_TRUE(r.finished && r.status == 0) << "setxkbmap " << layout << " did not switch the layout";
+}
+
 class KeyboardLayoutE2E : public PictureE2E {
 protected:
-  void switchLayout(const char* layout) {
-    ASSERT_FALSE(e2e::findProgram("setxkbmap").empty()) << "setxkbmap is not installed (package x11-xkb-utils)";
-    const e2e::CommandResult r = e2e::runCommand({"setxkbmap", "-display", m_app->display(), layout},
-                                                 e2e::Environment::inherited(), Millis(10000));
-    ASSERT_TRUE(r.finished && r.status == 0) << "setxkbmap " << layout << " did not switch the layout";
-  }
+  void switchLayout(const char* layout) { ::switchLayout(*m_app, layout); }
 
   bool waitForOpenMenu() {
     return e2e::waitUntil([&] { return !m_app->otherWindowRects().empty(); }, Millis(8000));
@@ -104,5 +108,57 @@ protected:
 TEST_F(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
 
 TEST_F(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+
+// Print preview's buttons answer Alt with the keys in their letters' places:
+// Alt and the C key closes it, and the keys move the eye again.
+TEST_F(KeyboardLayoutE2E, RussianAltWithTheCKeyClosesThePrintPreview) {
+  focusView(expectPicture(Eye{}, "at start"));
+  switchLayout(kRussian.name);
+  ASSERT_TRUE(m_app->pressKeys(std::string("alt+") + kRussian.f));
+  ASSERT_TRUE(waitForOpenMenu()) << "Alt and the F key opened no menu";
+  ASSERT_TRUE(m_app->pressKeys("Cyrillic_em"));  // the V key: Print Preview
+  ASSERT_TRUE(m_app->pressKeys("alt+Cyrillic_es"));
+  expectPicture(Eye{}, "after Alt and the C key: the view again");
+  ASSERT_TRUE(m_app->pressKeys(kRussian.letters[8]));
+  expectPicture(Eye{0, 0, 1, 10}, "after the R key");
+}
+
+// Saving over a file that holds data asks first, in a message box with Yes
+// and No: the N key, alone or with Alt, answers No and keeps the file; Alt
+// with the Y key answers Yes and saves the empty document over it.
+TEST(KeyboardLayoutBoxE2E, TheYAndNKeysAnswerAMessageBoxOnRussianAndGreek) {
+  struct BoxKeys {
+    const char* layout;
+    const char* s;  // the keysyms in the places of S, Y and N
+    const char* y;
+    const char* n;
+  };
+  const BoxKeys layouts[] = {{"ru", "Cyrillic_yeru", "Cyrillic_en", "Cyrillic_te"},
+                             {"gr", "Greek_sigma", "Greek_upsilon", "Greek_nu"}};
+  const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
+  const std::string missing = AppUnderTest::missingPrerequisite(program);
+  ASSERT_TRUE(missing.empty()) << missing;
+  for (const BoxKeys& keys : layouts) {
+    SCOPED_TRACE(keys.layout);
+    TempDir files;
+    const std::string path = files.write("notes.txt", "kept");
+    std::string error;
+    auto app = AppUnderTest::launch(program, "notes.txt", error, {.args = {path}});
+    ASSERT_NE(app, nullptr) << error;
+    ASSERT_TRUE(app->focus(300, 300));
+    switchLayout(*app, keys.layout);
+    auto boxOpen = [&] { return !app->otherWindowRects().empty(); };
+    const std::pair<std::string, const char*> answers[] = {
+        {keys.n, "kept"}, {std::string("alt+") + keys.n, "kept"}, {std::string("alt+") + keys.y, ""}};
+    for (const auto& [answer, contents] : answers) {
+      ASSERT_TRUE(app->pressKeys(std::string("ctrl+") + keys.s));
+      ASSERT_TRUE(e2e::waitUntil(boxOpen, Millis(8000))) << "Save showed no message box\n" << app->programLog();
+      ASSERT_TRUE(app->pressKeys(answer));
+      EXPECT_TRUE(e2e::waitUntil([&] { return !boxOpen(); }, Millis(8000))) << answer << " left the box open";
+      EXPECT_TRUE(e2e::waitUntil([&] { return TempDir::read(path) == contents; }, Millis(8000)))
+          << "after " << answer << " the file holds \"" << TempDir::read(path) << "\"";
+    }
+  }
+}
 
 }  // namespace

@@ -77,6 +77,15 @@ TEST_F(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {
   expectPicture(Eye{0, -2, 0, 10}, "after the button and then X");
 }
 
+// F10 highlights the menu bar's first title and opens no menu; Esc leaves
+// the menu bar, and the next key reaches the view.
+TEST_F(PictureE2E, FTenThenEscGivesTheNextKeyToTheView) {
+  focusView(expectPicture(Eye{}, "at start"));
+  ASSERT_TRUE(m_app->pressKeys("F10 Escape k"));
+  expectPicture(Eye{0, 0, 0, 11}, "after F10, Esc, K");
+  EXPECT_TRUE(m_app->otherWindowRects().empty()) << "F10 opened a menu";
+}
+
 TEST_F(PictureE2E, AcceleratorsCtrlZCtrlXCtrlCNeverReachTheView) {
   focusView(expectPicture(Eye{}, "at start"));
   // Keys are handled in order, so once Z has shown, the accelerators before it

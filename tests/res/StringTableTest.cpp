@@ -27,6 +27,7 @@ std::vector<ExpectedString> ExpectedStrings() {
       {ID_MOVE_BACK, "Move selected item to the Back\nMove selected item to the Back", kUK},
       {AFX_IDS_APP_TITLE, "Orlix", kUS},
       {IDS_PICTURE, "Picture\nEye at %1, %2, %3; scale %4", kUS},
+      {IDS_MOVEBAR, "Show or hide the movement toolbar\nMovement Toolbar", kUS},
       {AFX_IDS_IDLEMESSAGE, "For Help, press F1", kUS},
       {AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help", kUS},
       {AFX_IDP_REPLACE_DATA,
@@ -90,10 +91,10 @@ std::vector<ExpectedString> ExpectedStrings() {
   return v;
 }
 
-TEST(StringTable, HoldsExactlyTheSeventyNineStringsWithTheirTextsAndLanguages) {
+TEST(StringTable, HoldsExactlyTheEightyStringsWithTheirTextsAndLanguages) {
   const CResourceModule& module = LoadedResources();
   const std::vector<ExpectedString> expected = ExpectedStrings();
-  ASSERT_EQ(expected.size(), 79u);
+  ASSERT_EQ(expected.size(), 80u);
   for (const ExpectedString& e : expected) {
     CString str;
     WORD wLanguage = 0;

@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/core/resources/Resources.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 
@@ -48,6 +49,15 @@ void CControlBar::ShowBarsMenu(const QPoint& globalPos) {
   QMenu* pMenu = m_pDockSite->CreateControlBarMenu(m_hWnd);
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
   pMenu->popup(globalPos);
+}
+
+BOOL CControlBar::LoadTitle(UINT nIDString) {
+  CString strPrompt;
+  CString strTitle;
+  if (m_hWnd == nullptr || !AfxLoadPrompt(nIDString, strPrompt, strTitle) || strTitle.IsEmpty()) return FALSE;
+  m_nIDTitle = nIDString;
+  SetWindowText(strTitle);
+  return TRUE;
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }

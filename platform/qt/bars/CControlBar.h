@@ -30,6 +30,13 @@ public:
 
   // A right click on the bar, docked or floating: the frame's menu of bars.
   void ShowBarsMenu(const QPoint& globalPos);
+  // Names the bar from string nIDString, in a command string's form: the
+  // prompt of the bar's item in the bars' menu, "\n", and the bar's title.
+  // FALSE when there is no such string.
+  BOOL LoadTitle(UINT nIDString);
+  // The string whose prompt the bars' menu shows for the bar: LoadTitle's,
+  // or 0 for a bar that was given none.
+  UINT GetTitleID() const { return m_nIDTitle; }
 
 protected:
   CControlBar() = default;
@@ -42,6 +49,7 @@ protected:
   DWORD m_dwBarStyle = 0;
   DWORD m_dwDockStyle = 0;
   CFrameWnd* m_pDockSite = nullptr;
+  UINT m_nIDTitle = 0;
 
   DECLARE_MESSAGE_MAP()
 };

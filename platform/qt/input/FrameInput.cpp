@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/input/DialogMnemonics.h"
 #include "platform/qt/input/VirtualKeys.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
@@ -156,7 +158,7 @@ private:
 
   static bool TranslateKey(QObject* pWatched, QKeyEvent* pKey) {
     // The accelerators are the frame's, not a modal dialog's or an open menu's.
-    if (QApplication::activeModalWidget() != nullptr) return false;
+    if (QWidget* pModal = QApplication::activeModalWidget()) return TranslateDialogKey(pWatched, pModal, pKey);
     if (QWidget* pPopup = QApplication::activePopupWidget()) return TranslateMenuKey(pWatched, pPopup, pKey);
     CFrameWnd* pFrame = FindOwningFrame(pWatched);
     if (pFrame == nullptr || !IsFrame(pFrame)) return false;
@@ -175,17 +177,43 @@ private:
     return SendAsLatinLetter(pBar, *pKey, nVirtKey);
   }
 
+  // The Latin letter of a letter key's code when the key types another
+  // character (on a layout of another script), else a null character.
+  static QChar UntypedLetter(const QKeyEvent& key, UINT nVirtKey) {
+    if (nVirtKey < 'A' || nVirtKey > 'Z') return {};
+    const QChar letter(static_cast<char16_t>(nVirtKey - 'A' + 'a'));
+    return key.text().compare(QString(letter), Qt::CaseInsensitive) == 0 ? QChar() : letter;
+  }
+
   // Menus find their items by the character a key types, so on a layout of
   // another script no menu would answer Alt+F, or F in an open menu. Such a
   // key goes to the menu again as the Latin letter of its code.
   static bool SendAsLatinLetter(QWidget* pMenu, const QKeyEvent& key, UINT nVirtKey) {
-    if (nVirtKey < 'A' || nVirtKey > 'Z') return false;
-    const QString letter(QChar(static_cast<char16_t>(nVirtKey - 'A' + 'a')));
-    if (key.text().compare(letter, Qt::CaseInsensitive) == 0) return false;
-    QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + static_cast<int>(nVirtKey - 'A'), key.modifiers(), letter,
+    const QChar letter = UntypedLetter(key, nVirtKey);
+    if (letter.isNull()) return false;
+    QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + static_cast<int>(nVirtKey - 'A'), key.modifiers(), QString(letter),
                     key.isAutoRepeat());
     QCoreApplication::sendEvent(pMenu, &latin);
     return latin.isAccepted();
+  }
+
+  // A modal window's mnemonics follow the keys' places as the menus' letters
+  // do: Alt with a letter key chooses the control whose mnemonic is the
+  // letter of its code. A message box answers its buttons' letters alone as
+  // well, so there a letter key goes on as that letter. (Elsewhere a letter
+  // alone stays what it types, for text fields and lists.)
+  static bool TranslateDialogKey(QObject* pWatched, QWidget* pModal, QKeyEvent* pKey) {
+    QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus == nullptr || pFocus->window() != pModal) pFocus = pModal;
+    if (pWatched != pFocus || QApplication::activePopupWidget() != nullptr) return false;
+    const UINT nVirtKey = VirtualKeyOf(*pKey);
+    const Qt::KeyboardModifiers mods = pKey->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier) {
+      const QChar letter = UntypedLetter(*pKey, nVirtKey);
+      return !letter.isNull() && ChooseMnemonic(pModal, letter);
+    }
+    if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier || qobject_cast<QMessageBox*>(pModal) == nullptr) return false;
+    return SendAsLatinLetter(pFocus, *pKey, nVirtKey);
   }
 
   // In an open menu of a frame only F1 is the frame's: help, whose context is

@@ -20,6 +20,12 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* pOpti
   QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
 }
 
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                            QStyleHintReturn* pReturn) const {
+  if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+  return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+}
+
 void UseMenuBarStyle(QWidget* pMenuBar) {
   auto* pStyle = new MenuBarStyle();
   pStyle->setParent(pMenuBar);

@@ -88,7 +88,7 @@ void PrintPreviewMode::ConnectActions() {
   connect(Action("pages"), &QAction::triggered, this, [this] {
     const bool bTwo = m_pPreview->viewMode() != QPrintPreviewWidget::FacingPagesView;
     m_pPreview->setViewMode(bTwo ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
-    Action("pages")->setText(bTwo ? tr("&One Page") : tr("&Two Page"));
+    SetButtonText(Action("pages"), bTwo ? tr("&One Page") : tr("&Two Page"));
   });
   connect(Action("zoomIn"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomIn(); });
   connect(Action("zoomOut"), &QAction::triggered, m_pPreview, [this] { m_pPreview->zoomOut(); });
@@ -117,11 +117,23 @@ void PrintPreviewMode::TakeOverFrame() {
 PrintPreviewMode::~PrintPreviewMode() = default;
 
 QAction* PrintPreviewMode::AddButton(const char* name, const QString& text, UINT nTopic) {
-  QAction* pAction = m_pToolBar->addAction(text);
+  QAction* pAction = m_pToolBar->addAction(QString());
+  SetButtonText(pAction, text);
+  // A tool bar's buttons take no focus of their own; these are the
+  // preview's controls, which Tab reaches.
+  m_pToolBar->widgetForAction(pAction)->setFocusPolicy(Qt::TabFocus);
   pAction->setObjectName(QString::fromLatin1(name));
   pAction->setProperty(kHelpTopicProperty, nTopic);
   m_buttons.emplace_back(name, pAction);
   return pAction;
+}
+
+void PrintPreviewMode::SetButtonText(QAction* pAction, const QString& text) {
+  pAction->setText(text);
+  // A button shows the text an action was given for it as it stands, so
+  // its mnemonic is underlined and Alt with the letter presses it; made from
+  // the action's text, it would have neither.
+  pAction->setIconText(text);
 }
 
 QAction* PrintPreviewMode::Action(const char* name) const {

@@ -69,6 +69,7 @@ private:
   PrintPreviewMode(CFrameWnd& frame, CView& view);
   void MakeToolBar();
   QAction* AddButton(const char* name, const QString& text, UINT nTopic);
+  static void SetButtonText(QAction* pAction, const QString& text);
   void ConnectActions();
   void TakeOverFrame();
   void PaintPages(QPrinter* pPrinter);

@@ -19,6 +19,7 @@
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/FrameInput.h"
+#include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"
@@ -258,12 +259,17 @@ QMenu* CFrameWnd::CreateControlBarMenu(QWidget* pParent) {
     QAction* pItem = pMenu->addAction(pBar->m_hWnd->windowTitle());
     pItem->setCheckable(true);
     pItem->setChecked(pBar->IsVisible() != FALSE);
+    // The item's prompt is the bar's own, else that of the command that
+    // shows and hides it (View > Toolbar for the first toolbar).
+    const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
+    CMenu::SetItemID(pItem, pBar->GetTitleID() != 0 ? pBar->GetTitleID() : (GetControlBar(nID) == pBar ? nID : 0));
     QObject::connect(pItem, &QAction::triggered, pMenu, [this, pBar](bool bShow) {
       // The bar may have gone while the menu was open.
       if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
         ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
     });
   }
+  orlix::qt::ShowMenuPrompts(pMenu, this);
   return pMenu;
 }
 
@@ -335,9 +341,14 @@ void CFrameWnd::ShowIdleMessage() {
   for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
 }
 
-void CFrameWnd::OnMenuSelect(UINT nID) {
+void CFrameWnd::OnMenuSelect(UINT nID, UINT nFlags) {
   for (const orlix::qt::FrameMode* pMode : m_modes) {
     if (pMode->KeepsMessage()) return;
+  }
+  if ((nFlags & MF_POPUP) != 0) {
+    m_nIDTracking = 0;
+    SetMessageText("");
+    return;
   }
   CString strPrompt;
   if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
@@ -471,9 +482,7 @@ BOOL CFrameWnd::TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOO
 
 void CFrameWnd::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
   Default();
-  if (nChar != VK_F10 || m_pMenu == nullptr) return;
-  auto* pBar = qobject_cast<QMenuBar*>(m_pMenu->m_hMenu);
-  if (pBar != nullptr && !pBar->actions().isEmpty()) pBar->setActiveAction(pBar->actions().front());
+  if (nChar == VK_F10 && m_pMenu != nullptr) orlix::qt::ToggleMenuBarMode(qobject_cast<QMenuBar*>(m_pMenu->m_hMenu));
 }
 
 void CFrameWnd::OnClose() {

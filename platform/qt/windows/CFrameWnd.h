@@ -77,8 +77,9 @@ public:
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
   void RecalcLayout(BOOL bNotify = TRUE);
   // The menu of the docking area and the bars: each bar by its window title,
-  // checked while it is shown; choosing one shows or hides it. The caller
-  // owns the menu.
+  // checked while it is shown, with its prompt (CControlBar::LoadTitle's,
+  // else its command's); choosing one shows or hides it. The caller owns
+  // the menu.
   QMenu* CreateControlBarMenu(QWidget* pParent);
 
   // The status bar's message pane.
@@ -117,7 +118,8 @@ public:
   BOOL TranslateAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt);
   // The accelerator entry for exactly this key and these modifiers, or null.
   const CAccelEntry* FindAccelerator(UINT nVirtKey, BOOL bShift, BOOL bCtrl, BOOL bAlt) const;
-  // A key pressed with Alt, or F10: F10 opens the menu bar's first menu.
+  // A key pressed with Alt, or F10: F10 puts the menu bar in its keyboard
+  // mode (its first title highlighted, no menu open), or takes it out.
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual void OnClose();
 
@@ -136,8 +138,11 @@ public:
   // Called by CControlBar when a bar's window is made.
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
-  // Called by the menu bridge when a menu item is highlighted or closed.
-  void OnMenuSelect(UINT nID);
+  // Called by the menu bridge as the highlight moves in the menus: to an
+  // item (nID, whose prompt the message pane shows), to a menu's title
+  // (nFlags MF_POPUP: the pane is blank), or off the menus (nID 0: the idle
+  // text).
+  void OnMenuSelect(UINT nID, UINT nFlags = 0);
   // Called by a view of this frame as its window goes.
   void OnViewDestroyed(CView* pView);
 

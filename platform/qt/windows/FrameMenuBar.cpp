@@ -39,10 +39,12 @@ namespace {
 
 void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame);
 
-// The prompt of a highlighted item; a submenu's title, a separator or no
-// item gives the idle text.
+// The prompt of a highlighted item; a submenu's title blanks the message
+// pane, a separator or no item gives the idle text.
 void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
-  if (pAction == nullptr || pAction->menu() != nullptr || pAction->isSeparator())
+  if (pAction != nullptr && pAction->menu() != nullptr)
+    pFrame->OnMenuSelect(0, MF_POPUP);
+  else if (pAction == nullptr || pAction->isSeparator())
     pFrame->OnMenuSelect(0);
   else
     pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
@@ -89,19 +91,56 @@ private:
   const QAction* m_pLast = nullptr;
 };
 
+// A title of the menu bar highlighted in its keyboard mode, with no menu
+// open, blanks the message pane; the pane shows the idle text again as the
+// mode ends. (Under the pointer alone a title changes nothing.)
+class MenuBarHighlightWatch : public QObject {
+public:
+  MenuBarHighlightWatch(QMenuBar* pBar, CFrameWnd* pFrame) : QObject(pBar), m_pBar(pBar), m_pFrame(pFrame) {
+    pBar->installEventFilter(this);
+    // The bar reports its menus' items as hovered too.
+    QObject::connect(pBar, &QMenuBar::hovered, this, [this](QAction* pAction) {
+      if (m_pBar->hasFocus() && m_pBar->actions().contains(pAction)) ShowTitle();
+    });
+  }
+
+protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pWatched != m_pBar) return false;
+    const bool bTitle = m_pBar->activeAction() != nullptr;
+    if (pEvent->type() == QEvent::FocusIn && bTitle) ShowTitle();
+    // The highlight goes as the bar sends an empty status tip, or loses the
+    // focus.
+    if ((pEvent->type() == QEvent::StatusTip || pEvent->type() == QEvent::FocusOut) && !bTitle && m_bTitleShown) {
+      m_bTitleShown = false;
+      m_pFrame->OnMenuSelect(0);
+    }
+    return false;
+  }
+
+private:
+  void ShowTitle() {
+    m_bTitleShown = true;
+    m_pFrame->OnMenuSelect(0, MF_POPUP);
+  }
+
+  QMenuBar* m_pBar;
+  CFrameWnd* m_pFrame;
+  bool m_bTitleShown = false;
+};
+
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
-  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu,
-                   [pMenu, pFrame] { pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu)); });
-  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
-  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
-    pWatch->Seen(pAction);
-    SelectMenuItem(pFrame, pAction);
+  // Until an item is highlighted, only the menu's title is.
+  QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] {
+    pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu));
+    pFrame->OnMenuSelect(0, MF_POPUP);
   });
-  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+  ShowMenuPrompts(pMenu, pFrame);
 }
 
 QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFrame) {
   auto* pMenu = new QMenu(orlix::qt::ToQString(item.m_strText), pParent);
+  pMenu->setStyle(pParent->style());  // the bar's, which lets keys highlight disabled items
   pMenu->menuAction()->setEnabled(!item.IsGrayed() && !item.IsDisabled());
   ConnectPopup(pMenu, pFrame);
   BuildPopup(pMenu, item.m_items, pFrame);
@@ -124,7 +163,17 @@ void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFram
 
 }  // namespace
 
+void ShowMenuPrompts(QMenu* pMenu, CFrameWnd* pFrame) {
+  auto* pWatch = new MenuHighlightWatch(pMenu, pFrame);
+  QObject::connect(pMenu, &QMenu::hovered, pMenu, [pFrame, pWatch](QAction* pAction) {
+    pWatch->Seen(pAction);
+    SelectMenuItem(pFrame, pAction);
+  });
+  QObject::connect(pMenu, &QMenu::aboutToHide, pMenu, [pFrame] { pFrame->OnMenuSelect(0); });
+}
+
 void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame) {
+  new MenuBarHighlightWatch(pBar, pFrame);
   for (const CMenuItemTemplate& item : menu.m_items) {
     if (item.IsPopup()) {
       pBar->addMenu(MakePopup(pBar, item, pFrame));

@@ -1,6 +1,7 @@
 // The frame's menu bar made from its menu resource: each menu updates its
-// items before it opens, and the highlighted item's prompt goes to the
-// frame's message line. Internal to platform/qt.
+// items before it opens, the highlighted item's prompt goes to the frame's
+// message line, and a highlighted title leaves the line blank. Internal to
+// platform/qt.
 #pragma once
 
 #include "platform/core/CCmdUI.h"
@@ -8,6 +9,7 @@
 class CFrameWnd;
 class CMenu;
 class QAction;
+class QMenu;
 class QMenuBar;
 struct CMenuTemplate;
 
@@ -15,6 +17,9 @@ namespace orlix::qt {
 
 // The menus and items of the resource, on the frame's menu bar.
 void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame);
+// The item highlighted in pMenu shows the prompt of its command
+// (CMenu::GetItemID) in the frame's message line while the menu is open.
+void ShowMenuPrompts(QMenu* pMenu, CFrameWnd* pFrame);
 
 // A menu item during the update pass.
 class MenuItemCmdUI : public CCmdUI {

@@ -124,6 +124,7 @@ TOOLBARS = {
 STRINGS = {
     128: "Orlix\n\nMyOrli\n\n\nMyOrlix.Document\nMyOrli Document",
     140: "Picture\nEye at %1, %2, %3; scale %4",
+    141: "Show or hide the movement toolbar\nMovement Toolbar",
     32771: "Move selected item to the Left\nMove selected item to the Left",
     32772: "Move selected item Up\nMove selected item Up",
     32774: "Move selected item to the Right\nMove selected item to the Right",

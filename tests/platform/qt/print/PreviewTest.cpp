@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/print/PrintPreviewMode.h"
@@ -67,6 +72,57 @@ TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
   EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+}
+
+// The preview's buttons show their mnemonics, Alt with a letter presses its
+// button, and Tab goes from the page along the buttons, which Space presses.
+TEST_F(PrintTest, PreviewButtonsAnswerTheirAltLettersAndTab) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
+  ASSERT_NE(pMode, nullptr);
+  auto button = [pMode](const char* name) {
+    return qobject_cast<QToolButton*>(pMode->ToolBar()->widgetForAction(pMode->Action(name)));
+  };
+  const std::pair<const char*, const char*> texts[] = {
+      {"print", "&Print..."}, {"next", "&Next Page"},   {"prev", "Pre&v Page"}, {"pages", "&Two Page"},
+      {"zoomIn", "Zoom &In"}, {"zoomOut", "Zoom &Out"}, {"close", "&Close"}};
+  for (const auto& [name, text] : texts) EXPECT_EQ(button(name)->text().toStdString(), text) << name;
+  // The mnemonic is drawn: the button looks otherwise with its text plain.
+  QToolButton* pClose = button("close");
+  const QString shown = pClose->text();
+  const QImage underlined = pClose->grab().toImage();
+  pClose->setText(QString(shown).remove(QLatin1Char('&')));
+  EXPECT_NE(pClose->grab().toImage(), underlined) << "Close shows no mnemonic";
+  pClose->setText(shown);
+
+  QWindow* pWindow = m_pFrame->GetMainWindow()->windowHandle();
+  QTest::keyClick(pWindow, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(
+      QTest::qWaitFor([pMode] { return pMode->Preview()->viewMode() == QPrintPreviewWidget::FacingPagesView; }, 10000))
+      << "Alt+T showed no two pages";
+  EXPECT_EQ(button("pages")->text().toStdString(), "&One Page");
+
+  // From the page (the preview or the view inside it) to the buttons in
+  // their order but the greyed ones (the one page has no next or previous),
+  // at last Close.
+  auto onPage = [pMode](QWidget* pWidget) {
+    return pWidget == pMode->Preview() || pMode->Preview()->isAncestorOf(pWidget);
+  };
+  ASSERT_TRUE(onPage(QApplication::focusWidget()));
+  std::vector<QWidget*> reached;
+  for (int nTabs = 0; nTabs < 10 && (reached.empty() || reached.back() != button("close")); ++nTabs) {
+    QTest::keyClick(pWindow, Qt::Key_Tab);
+    QWidget* pFocus = QApplication::focusWidget();
+    ASSERT_NE(pFocus, nullptr);
+    if (!onPage(pFocus)) reached.push_back(pFocus);
+  }
+  std::vector<QWidget*> buttons;
+  for (const auto& [name, text] : texts)
+    if (pMode->Action(name)->isEnabled()) buttons.push_back(button(name));
+  EXPECT_EQ(reached, buttons);
+  QTest::keyClick(pWindow, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return PrintPreviewMode::Of(*m_pFrame) == nullptr; }, 10000))
+      << "Space on Close left the preview open";
 }
 
 // Ctrl+P and File > Print in preview do what its Print button does.
