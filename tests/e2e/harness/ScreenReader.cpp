@@ -52,6 +52,34 @@ std::string textProperty(Display* d, Window w, const char* name) {
   return text;
 }
 
+bool hasWmState(Display* d, Window w) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(d, "WM_STATE", False);
+  const bool has =
+      XGetWindowProperty(d, w, state, 0, 0, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      type != None;
+  if (data != nullptr) XFree(data);
+  return has;
+}
+
+// The program's own window inside a window manager's frame (the window the
+// manager marks with WM_STATE), or w itself where nothing frames it.
+Window clientOf(Display* d, Window w) {
+  if (hasWmState(d, w)) return w;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  Window client = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &count) != 0)
+    for (unsigned i = 0; i < count && client == 0; ++i)
+      if (Window inner = clientOf(d, children[i]); inner != children[i] || hasWmState(d, inner)) client = inner;
+  if (children != nullptr) XFree(children);
+  return client != 0 ? client : w;
+}
+
 }  // namespace
 
 unsigned long ScreenReader::findWindow(const std::string& titlePart) const {
@@ -78,7 +106,8 @@ std::vector<Rect> ScreenReader::topLevelRects() const {
   unsigned count = 0;
   if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return rects;
   for (unsigned i = 0; i < count; ++i)
-    if (auto r = windowRect(children[i])) rects.push_back(*r);
+    if (windowRect(children[i]))
+      if (auto r = windowRect(clientOf(m_display, children[i]))) rects.push_back(*r);
   if (children != nullptr) XFree(children);
   return rects;
 }
