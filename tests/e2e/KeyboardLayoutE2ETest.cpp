@@ -13,7 +13,6 @@ namespace {
 
 using e2e::Eye;
 using e2e::Millis;
-using e2e::PictureE2E;
 
 struct LetterKey {
   const char* us;
@@ -58,7 +57,7 @@ const Layout kGreek = {"gr",
                        "Greek_nu",
                        "Greek_phi"};
 
-class KeyboardLayoutE2E : public PictureE2E {
+class KeyboardLayoutE2E : public e2e::OnEachDesktop<e2e::PictureE2E> {
 protected:
   void switchLayout(const char* layout) {
     ASSERT_FALSE(e2e::findProgram("setxkbmap").empty()) << "setxkbmap is not installed (package x11-xkb-utils)";
@@ -101,8 +100,10 @@ protected:
   }
 };
 
-TEST_F(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
+TEST_P(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
 
-TEST_F(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+TEST_P(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, KeyboardLayoutE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 using e2e::AppUnderTest;
 using e2e::Millis;
 
-TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
+class RecentFileE2E : public ::testing::TestWithParam<e2e::Desktop> {};
+
+TEST_P(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
   const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
   const std::string missing = AppUnderTest::missingPrerequisite(program);
   ASSERT_TRUE(missing.empty()) << missing;
@@ -25,11 +27,12 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
 
   std::string error;
   {
-    auto first = AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path()});
+    auto first =
+        AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path(), .desktop = GetParam()});
     ASSERT_NE(first, nullptr) << error;
     EXPECT_TRUE(first->waitForWindowTitle(title, Millis(10000))) << first->windowTitle() << "\n" << first->programLog();
   }
-  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path()});
+  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path(), .desktop = GetParam()});
   ASSERT_NE(second, nullptr) << error;
   ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
   ASSERT_TRUE(second->focus(300, 300));
@@ -39,5 +42,7 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
                                                                 << second->programLog();
   EXPECT_TRUE(second->otherWindowRects().empty()) << "a message box or menu stays open";
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, RecentFileE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 }  // namespace
