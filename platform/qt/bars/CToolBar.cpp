@@ -24,12 +24,14 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
+#include "platform/qt/bars/X11FocusBounce.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/windows/WindowBridge.h"
 
+using orlix::qt::BounceXFocusBackTo;
 using orlix::qt::ToQString;
 
 namespace {
@@ -85,10 +87,16 @@ protected:
     if (IsSettledFloating() && pWindow != nullptr) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
   }
 
+  // A window manager that maps the bar or is asked to activate it, while
+  // the bar refuses the focus, leaves the X focus with the frame; yet Qt
+  // has taken the bar as its focus window and sends it the frame's keys.
+  // Asking for the frame's activation then brings no focus event, so the
+  // X focus is moved through the bar and back to bring one.
   void ReturnFocusToFrame() {
     QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (pFrame != nullptr && QApplication::activeWindow() == this && QApplication::activeModalWidget() == nullptr)
-      pFrame->activateWindow();
+    if (pFrame == nullptr || QApplication::activeWindow() != this || QApplication::activeModalWidget() != nullptr)
+      return;
+    if (!BounceXFocusBackTo(pFrame, this)) pFrame->activateWindow();
   }
 
   void contextMenuEvent(QContextMenuEvent* pEvent) override {
