@@ -105,9 +105,14 @@ std::vector<Rect> ScreenReader::topLevelRects() const {
   Window* children = nullptr;
   unsigned count = 0;
   if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return rects;
-  for (unsigned i = 0; i < count; ++i)
-    if (windowRect(children[i]))
-      if (auto r = windowRect(clientOf(m_display, children[i]))) rects.push_back(*r);
+  Screen* screen = DefaultScreenOfDisplay(m_display);
+  for (unsigned i = 0; i < count; ++i) {
+    if (!windowRect(children[i])) continue;
+    auto r = windowRect(clientOf(m_display, children[i]));
+    // Off the screen: a window manager's own check window, seen by no one.
+    if (r && r->right() > 0 && r->bottom() > 0 && r->left < WidthOfScreen(screen) && r->top < HeightOfScreen(screen))
+      rects.push_back(*r);
+  }
   if (children != nullptr) XFree(children);
   return rects;
 }
