@@ -24,13 +24,16 @@ inline std::string envOr(const char* name, const std::string& fallback) {
 class PictureE2E : public ::testing::Test {
 protected:
   virtual Desktop desktop() const { return Desktop::BareX; }
+  virtual LaunchOptions launchOptions() const { return {}; }
 
   void SetUp() override {
     const std::string program = envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
     const std::string reason = AppUnderTest::missingPrerequisite(program);
     ASSERT_TRUE(reason.empty()) << reason;
     std::string error;
-    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error, {.desktop = desktop()});
+    LaunchOptions options = launchOptions();
+    options.desktop = desktop();
+    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error, options);
     ASSERT_NE(m_app, nullptr) << error;
   }
 

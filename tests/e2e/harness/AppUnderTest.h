@@ -64,6 +64,10 @@ public:
   // The window the window manager has made active; 0 on a bare X server.
   unsigned long activeWindow() const { return e2e::activeWindow(display()); }
 
+  // The window that has the keyboard: the one the window manager has made
+  // active, or on a bare X server the one with the X focus; 0 for none.
+  unsigned long keyboardWindow() const { return m_windowManager ? activeWindow() : m_reader->inputFocus(); }
+
   // The main window's title as the window system has it, in UTF-8.
   std::string windowTitle() const;
   // Polls the title until it equals `title` or the timeout passes.

@@ -117,6 +117,13 @@ std::vector<Rect> ScreenReader::topLevelRects() const {
   return rects;
 }
 
+unsigned long ScreenReader::inputFocus() const {
+  Window focus = 0;
+  int revert = 0;
+  if (m_display == nullptr || XGetInputFocus(m_display, &focus, &revert) == 0) return 0;
+  return focus == PointerRoot || focus == DefaultRootWindow(m_display) ? 0 : focus;
+}
+
 Image ScreenReader::grab(const Rect& r) const {
   if (m_display == nullptr) return {};
   Screen* screen = DefaultScreenOfDisplay(m_display);

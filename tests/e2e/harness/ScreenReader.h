@@ -28,6 +28,8 @@ public:
   // bottom to top; of the program's window alone where a window manager
   // frames it.
   std::vector<Rect> topLevelRects() const;
+  // The window with the X server's keyboard focus; 0 for none or the root.
+  unsigned long inputFocus() const;
   // The pixels of r (clipped to the screen).
   Image grab(const Rect& r) const;
 
