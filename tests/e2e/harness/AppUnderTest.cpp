@@ -49,7 +49,9 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
   if (options.desktop == Desktop::Openbox) {
-    app->m_windowManager = WindowManager::start(app->m_server->display(), app->m_dir.file("wm"), error);
+    const std::string dir = app->m_dir.file("wm");
+    app->m_windowManager =
+        WindowManager::start(isolatedEnvironment(app->m_server->display(), dir), app->m_server->display(), dir, error);
     if (!app->m_windowManager) return nullptr;
   }
   app->m_reader = std::make_unique<ScreenReader>(app->m_server->display());

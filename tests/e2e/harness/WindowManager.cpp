@@ -5,8 +5,6 @@
 
 #include <fstream>
 
-#include "tests/support/IsolatedProcess.h"
-
 namespace e2e {
 
 namespace {
@@ -70,20 +68,12 @@ bool managed(const std::string& display) {
 
 std::string desktopName(Desktop desktop) { return desktop == Desktop::Openbox ? "Openbox" : "BareX"; }
 
-std::optional<WindowManager> WindowManager::start(const std::string& display, const std::string& dir,
-                                                  std::string& error) {
+std::optional<WindowManager> WindowManager::start(const Environment& env, const std::string& display,
+                                                  const std::string& dir, std::string& error) {
   if (findProgram("openbox").empty()) {
     error = "openbox is not installed (package openbox; scripts/setup.sh installs it)";
     return std::nullopt;
   }
-  Environment env = Environment::inherited();
-  for (const IsolatedVariable& v : MakeIsolatedFolders(dir)) {
-    if (v.value)
-      env.set(v.name, *v.value);
-    else
-      env.unset(v.name);
-  }
-  env.set("DISPLAY", display);
   const std::string config = dir + "/rc.xml";
   std::ofstream(config) << kConfig;
   const std::string log = dir + "/openbox.log";

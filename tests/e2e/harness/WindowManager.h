@@ -19,9 +19,11 @@ inline std::ostream& operator<<(std::ostream& out, Desktop desktop) { return out
 
 class WindowManager {
 public:
-  // Starts openbox on display with its files under dir and waits until it
-  // manages the screen. Returns nothing (and fills error) when it cannot.
-  static std::optional<WindowManager> start(const std::string& display, const std::string& dir, std::string& error);
+  // Starts openbox on display with env (home and settings folders of its
+  // own) and its configuration in dir, and waits until it manages the
+  // screen. Returns nothing (and fills error) when it cannot.
+  static std::optional<WindowManager> start(const Environment& env, const std::string& display, const std::string& dir,
+                                            std::string& error);
 
   void stop() { m_process.stop(); }
 
