@@ -87,11 +87,11 @@ protected:
     if (IsSettledFloating() && pWindow != nullptr) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
   }
 
-  // A window manager that maps the bar or is asked to activate it, while
-  // the bar refuses the focus, leaves the X focus with the frame; yet Qt
-  // has taken the bar as its focus window and sends it the frame's keys.
-  // Asking for the frame's activation then brings no focus event, so the
-  // X focus is moved through the bar and back to bring one.
+  // Under a window manager the bar, which refuses the focus, becomes Qt's
+  // focus window as it floats or is clicked while the X focus stays with
+  // the frame, so Qt sends the frame's keys to the bar. Asking for the
+  // frame's activation then brings no focus event (the frame has the X
+  // focus already), so the X focus is moved through the bar and back.
   void ReturnFocusToFrame() {
     QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     if (pFrame == nullptr || QApplication::activeWindow() != this || QApplication::activeModalWidget() != nullptr)
