@@ -15,7 +15,6 @@ namespace {
 using e2e::AppUnderTest;
 using e2e::Eye;
 using e2e::Millis;
-using e2e::PictureE2E;
 
 struct LetterKey {
   const char* us;
@@ -67,7 +66,7 @@ void switchLayout(const AppUnderTest& app, const char* layout) {
   ASSERT_TRUE(r.finished && r.status == 0) << "setxkbmap " << layout << " did not switch the layout";
 }
 
-class KeyboardLayoutE2E : public PictureE2E {
+class KeyboardLayoutE2E : public e2e::OnEachDesktop<e2e::PictureE2E> {
 protected:
   void switchLayout(const char* layout) { ::switchLayout(*m_app, layout); }
 
@@ -105,13 +104,15 @@ protected:
   }
 };
 
-TEST_F(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
+TEST_P(KeyboardLayoutE2E, RussianKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kRussian); }
 
-TEST_F(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+TEST_P(KeyboardLayoutE2E, GreekKeysWorkAsTheUsKeysInTheirPlaces) { checkLayout(kGreek); }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, KeyboardLayoutE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 // Print preview's buttons answer Alt with the keys in their letters' places:
 // Alt and the C key closes it, and the keys move the eye again.
-TEST_F(KeyboardLayoutE2E, RussianAltWithTheCKeyClosesThePrintPreview) {
+TEST_P(KeyboardLayoutE2E, RussianAltWithTheCKeyClosesThePrintPreview) {
   focusView(expectPicture(Eye{}, "at start"));
   switchLayout(kRussian.name);
   ASSERT_TRUE(m_app->pressKeys(std::string("alt+") + kRussian.f));

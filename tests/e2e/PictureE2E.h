@@ -23,12 +23,17 @@ inline std::string envOr(const char* name, const std::string& fallback) {
 
 class PictureE2E : public ::testing::Test {
 protected:
+  virtual Desktop desktop() const { return Desktop::BareX; }
+  virtual LaunchOptions launchOptions() const { return {}; }
+
   void SetUp() override {
     const std::string program = envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
     const std::string reason = AppUnderTest::missingPrerequisite(program);
     ASSERT_TRUE(reason.empty()) << reason;
     std::string error;
-    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error);
+    LaunchOptions options = launchOptions();
+    options.desktop = desktop();
+    m_app = AppUnderTest::launch(program, envOr("ORLIX_E2E_TITLE", "Orlix"), error, options);
     ASSERT_NE(m_app, nullptr) << error;
   }
 
@@ -70,5 +75,15 @@ protected:
   std::unique_ptr<AppUnderTest> m_app;
   int m_shots = 0;
 };
+
+// A fixture whose tests run on a bare X server and again under a window
+// manager, where focus and activation come later and by other routes.
+template <typename Fixture>
+class OnEachDesktop : public Fixture, public ::testing::WithParamInterface<Desktop> {
+protected:
+  Desktop desktop() const override { return this->GetParam(); }
+};
+
+inline auto eachDesktop() { return ::testing::Values(Desktop::BareX, Desktop::Openbox); }
 
 }  // namespace e2e

@@ -13,11 +13,12 @@ namespace {
 using e2e::Eye;
 using e2e::Image;
 using e2e::Millis;
-using e2e::PictureE2E;
 using e2e::Rect;
 using e2e::Rgb;
 
-TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
+class PictureE2E : public e2e::OnEachDesktop<e2e::PictureE2E> {};
+
+TEST_P(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
   const Rect view = expectPicture(Eye{}, "at start");
   // The common lower-left corner sits a quarter across and half-way down.
   const Image image = m_app->grabWindow();
@@ -30,7 +31,8 @@ TEST_F(PictureE2E, StartShowsTheThreeOutlinesWhereTheProjectionPutsThem) {
 
 // With no window manager, nothing but the program itself gives its window
 // the keyboard; it does so as it starts, so the menus answer Alt at once.
-TEST_F(PictureE2E, TheWindowTakesTheKeyboardAsItStarts) {
+// A window manager gives it the keyboard once it has framed the window.
+TEST_P(PictureE2E, TheWindowTakesTheKeyboardAsItStarts) {
   expectPicture(Eye{}, "at start");
   ASSERT_TRUE(m_app->otherWindowRects().empty());
   ASSERT_TRUE(m_app->pressKeys("alt+f"));
@@ -38,7 +40,7 @@ TEST_F(PictureE2E, TheWindowTakesTheKeyboardAsItStarts) {
       << "Alt+F opened no menu";
 }
 
-TEST_F(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
+TEST_P(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
   focusView(expectPicture(Eye{}, "at start"));
   ASSERT_TRUE(m_app->pressKeys("r"));
   expectPicture(Eye{0, 0, 1, 10}, "after R");
@@ -46,7 +48,7 @@ TEST_F(PictureE2E, KeyRBringsTheEyeNearerAndThePictureGrows) {
   expectPicture(Eye{0, 0, 2, 10}, "after R R");
 }
 
-TEST_F(PictureE2E, ElevenPressesOfLMirrorThePictureThroughTheOrigin) {
+TEST_P(PictureE2E, ElevenPressesOfLMirrorThePictureThroughTheOrigin) {
   focusView(expectPicture(Eye{}, "at start"));
   ASSERT_TRUE(m_app->pressKeys("l l l l l l l l l l l"));
   expectPicture(Eye{0, 0, 0, -1}, "after eleven L");
@@ -63,7 +65,7 @@ TEST_F(PictureE2E, ElevenPressesOfLMirrorThePictureThroughTheOrigin) {
   EXPECT_EQ(image.at(cx + 10, cy), bg) << "a line still runs right of the corner";
 }
 
-TEST_F(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {
+TEST_P(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {
   const Rect view = expectPicture(Eye{}, "at start");
   const Image image = m_app->grabWindow();
   auto buttons = e2e::movementButtons(image, view);
@@ -79,14 +81,14 @@ TEST_F(PictureE2E, MovementButtonDownMovesThePictureLikeTheKeyX) {
 
 // F10 highlights the menu bar's first title and opens no menu; Esc leaves
 // the menu bar, and the next key reaches the view.
-TEST_F(PictureE2E, FTenThenEscGivesTheNextKeyToTheView) {
+TEST_P(PictureE2E, FTenThenEscGivesTheNextKeyToTheView) {
   focusView(expectPicture(Eye{}, "at start"));
   ASSERT_TRUE(m_app->pressKeys("F10 Escape k"));
   expectPicture(Eye{0, 0, 0, 11}, "after F10, Esc, K");
   EXPECT_TRUE(m_app->otherWindowRects().empty()) << "F10 opened a menu";
 }
 
-TEST_F(PictureE2E, AcceleratorsCtrlZCtrlXCtrlCNeverReachTheView) {
+TEST_P(PictureE2E, AcceleratorsCtrlZCtrlXCtrlCNeverReachTheView) {
   focusView(expectPicture(Eye{}, "at start"));
   // Keys are handled in order, so once Z has shown, the accelerators before it
   // have been handled too; had any moved the eye, the picture would differ.
@@ -104,7 +106,7 @@ int lockPaneInk(const Image& image, const Rect& view) {
   return ink;
 }
 
-TEST_F(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
+TEST_P(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
   const Rect view = expectPicture(Eye{}, "at start");
   focusView(view);
   Image last;
@@ -122,7 +124,7 @@ TEST_F(PictureE2E, LockPanesFollowCapsLockAndScrollLock) {
   }
 }
 
-TEST_F(PictureE2E, LockPanesFollowLockKeysPressedInAnotherProgram) {
+TEST_P(PictureE2E, LockPanesFollowLockKeysPressedInAnotherProgram) {
   const Rect view = expectPicture(Eye{}, "at start");
   e2e::FocusedWindow other(m_app->display());
   ASSERT_TRUE(other.focused()) << "the other client's window did not take the focus";
@@ -141,5 +143,7 @@ TEST_F(PictureE2E, LockPanesFollowLockKeysPressedInAnotherProgram) {
   }
   EXPECT_TRUE(other.focused()) << "the keys went to the program, not to the other client";
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, PictureE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 using e2e::AppUnderTest;
 using e2e::Millis;
 
-TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
+class RecentFileE2E : public ::testing::TestWithParam<e2e::Desktop> {};
+
+TEST_P(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
   const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
   const std::string missing = AppUnderTest::missingPrerequisite(program);
   ASSERT_TRUE(missing.empty()) << missing;
@@ -26,11 +28,12 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
 
   std::string error;
   {
-    auto first = AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path()});
+    auto first =
+        AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path(), .desktop = GetParam()});
     ASSERT_NE(first, nullptr) << error;
     EXPECT_TRUE(first->waitForWindowTitle(title, Millis(10000))) << first->windowTitle() << "\n" << first->programLog();
   }
-  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path()});
+  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path(), .desktop = GetParam()});
   ASSERT_NE(second, nullptr) << error;
   ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
   ASSERT_TRUE(second->focus(300, 300));
@@ -44,7 +47,7 @@ TEST(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestar
 // An odd spelling of an entry's name beside the list (another spelling of
 // File1 to QSettings) costs the list nothing through two starts, and other
 // programs' entries, lists among them, stay as their writer wrote them.
-TEST(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
+TEST_P(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
   const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
   const std::string missing = AppUnderTest::missingPrerequisite(program);
   ASSERT_TRUE(missing.empty()) << missing;
@@ -63,7 +66,8 @@ TEST(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
 
     std::string error;
     {
-      auto first = AppUnderTest::launch(program, "Orlix", error, {.args = {two}, .homeDir = home.path()});
+      auto first =
+          AppUnderTest::launch(program, "Orlix", error, {.args = {two}, .homeDir = home.path(), .desktop = GetParam()});
       ASSERT_NE(first, nullptr) << error;
       EXPECT_TRUE(first->waitForWindowTitle("two.orx - Orlix", Millis(10000))) << first->windowTitle();
     }
@@ -71,7 +75,7 @@ TEST(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
     EXPECT_NE(text.find("[Recent File List]\nFile1=" + two + "\nFile2=" + one + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(others), std::string::npos) << text;
 
-    auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path()});
+    auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path(), .desktop = GetParam()});
     ASSERT_NE(second, nullptr) << error;
     ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
     ASSERT_TRUE(second->focus(300, 300));
@@ -82,5 +86,7 @@ TEST(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
         << second->programLog();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, RecentFileE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 }  // namespace

@@ -22,7 +22,7 @@ using e2e::Rect;
 constexpr size_t kMovementRow = 1;
 constexpr size_t kMainRow = 2;
 
-class ToolBarDragE2E : public e2e::PictureE2E {
+class ToolBarDragE2E : public e2e::OnEachDesktop<e2e::PictureE2E> {
 protected:
   // The layout at start: the view, the window on the screen, and the marks
   // (button images) of each toolbar row.
@@ -115,7 +115,7 @@ protected:
   size_t m_mainMarks = 0;
 };
 
-TEST_F(ToolBarDragE2E, MainToolbarDraggedToTheLeftEdgeDocksThereAsAColumn) {
+TEST_P(ToolBarDragE2E, MainToolbarDraggedToTheLeftEdgeDocksThereAsAColumn) {
   ASSERT_NO_FATAL_FAILURE(readStartLayout());
   ASSERT_NO_FATAL_FAILURE(
       dragRowTo(kMainRow, m_window.left + 3, m_window.top + m_startView.top + m_startView.height / 2));
@@ -139,24 +139,27 @@ TEST_F(ToolBarDragE2E, MainToolbarDraggedToTheLeftEdgeDocksThereAsAColumn) {
       << "the left strip does not hold the main toolbar's images: " << m_app->saveArtifacts("left-strip", image);
 }
 
-TEST_F(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsWorkWithoutTakingTheKeys) {
+TEST_P(ToolBarDragE2E, MovementBarDraggedOffTheFrameFloatsAndItsButtonsWorkWithoutTakingTheKeys) {
   ASSERT_NO_FATAL_FAILURE(readStartLayout());
   const auto bar = floatMovementBar();
   ASSERT_TRUE(bar.has_value());
+  // The frame keeps the keyboard while the bar floats off it.
+  ASSERT_TRUE(m_app->pressKeys("k"));
+  expectPicture(Eye{0, 0, 0, 11}, "after K following the float");
   const Image floating = m_app->grabScreen(*bar);
   const auto buttons = e2e::marksInBand(floating, {0, 0, floating.width(), floating.height()});
   ASSERT_EQ(buttons.size(), m_movementMarks)
       << "the floating bar lacks its buttons: " << m_app->saveArtifacts("floating", floating);
   const Rect down = buttons.front();
   ASSERT_TRUE(m_app->clickOnScreen(bar->left + down.left + down.width / 2, bar->top + down.top + down.height / 2));
-  expectPicture(Eye{0, -1, 0, 10}, "after clicking the floating bar's first button (Down)");
+  expectPicture(Eye{0, -1, 0, 11}, "after clicking the floating bar's first button (Down)");
   // The click leaves the keyboard with the view.
   ASSERT_TRUE(m_app->pressKeys("r"));
-  expectPicture(Eye{0, -1, 1, 10}, "after R following a click on the floating bar");
+  expectPicture(Eye{0, -1, 1, 11}, "after R following a click on the floating bar");
   EXPECT_EQ(m_app->programLog().find("requestActivate"), std::string::npos) << m_app->programLog();
 }
 
-TEST_F(ToolBarDragE2E, ClosingTheFloatingBarHidesItAndViewToolbarLeavesItHidden) {
+TEST_P(ToolBarDragE2E, ClosingTheFloatingBarHidesItAndViewToolbarLeavesItHidden) {
   ASSERT_NO_FATAL_FAILURE(readStartLayout());
   const auto bar = floatMovementBar();
   ASSERT_TRUE(bar.has_value());
@@ -178,17 +181,20 @@ TEST_F(ToolBarDragE2E, ClosingTheFloatingBarHidesItAndViewToolbarLeavesItHidden)
   auto noOtherWindow = [&](const Image&) { return m_app->otherWindowRects().empty(); };
   ASSERT_TRUE(m_app->waitForWindowImage(noOtherWindow, Millis(3000), last)) << "the floating bar stays open";
 
-  // View > Toolbar hides and shows the main toolbar; the closed bar stays closed.
-  const Rect withMain = expectPicture(Eye{}, "after closing the floating bar");
-  ASSERT_TRUE(m_app->focus(withMain.left + withMain.width / 2, withMain.top + withMain.height / 2));
+  // The keys go to the view as before, and View > Toolbar hides and shows
+  // the main toolbar; the closed bar stays closed.
+  ASSERT_TRUE(m_app->pressKeys("k"));
+  const Rect withMain = expectPicture(Eye{0, 0, 0, 11}, "after K following the close");
   ASSERT_TRUE(m_app->pressKeys("alt+v t"));
   const Rect bare = waitForView([&](const Rect& v) { return v.top < withMain.top; }, "after hiding the toolbar");
   EXPECT_EQ(e2e::markBands(m_app->grabWindow(), bare).size(), 1u);
   ASSERT_TRUE(m_app->pressKeys("alt+v t"));
   const Rect back = waitForView([&](const Rect& v) { return v.top > bare.top; }, "after showing the toolbar");
   EXPECT_EQ(back.top, withMain.top) << "more than the main toolbar came back";
-  expectPicture(Eye{}, "after View > Toolbar twice");
+  expectPicture(Eye{0, 0, 0, 11}, "after View > Toolbar twice");
   EXPECT_TRUE(m_app->otherWindowRects().empty()) << "the closed floating bar came back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ToolBarDragE2E, e2e::eachDesktop(), testing::PrintToStringParamName());
 
 }  // namespace

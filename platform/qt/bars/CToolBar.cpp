@@ -24,12 +24,14 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
+#include "platform/qt/bars/X11FocusBounce.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/windows/WindowBridge.h"
 
+using orlix::qt::BounceXFocusBackTo;
 using orlix::qt::ToQString;
 
 namespace {
@@ -85,10 +87,16 @@ protected:
     if (IsSettledFloating() && pWindow != nullptr) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
   }
 
+  // Under a window manager the bar, which refuses the focus, becomes Qt's
+  // focus window as it floats or is clicked while the X focus stays with
+  // the frame, so Qt sends the frame's keys to the bar. Asking for the
+  // frame's activation then brings no focus event (the frame has the X
+  // focus already), so the X focus is moved through the bar and back.
   void ReturnFocusToFrame() {
     QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (pFrame != nullptr && QApplication::activeWindow() == this && QApplication::activeModalWidget() == nullptr)
-      pFrame->activateWindow();
+    if (pFrame == nullptr || QApplication::activeWindow() != this || QApplication::activeModalWidget() != nullptr)
+      return;
+    if (!BounceXFocusBackTo(pFrame, this)) pFrame->activateWindow();
   }
 
   void contextMenuEvent(QContextMenuEvent* pEvent) override {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -47,6 +48,12 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
   std::unique_ptr<AppUnderTest> app(new AppUnderTest());
   app->m_server = XServer::start(app->m_dir.file("xvfb.log"), kScreenWidth, kScreenHeight, error);
   if (!app->m_server) return nullptr;
+  if (options.desktop == Desktop::Openbox) {
+    const std::string dir = app->m_dir.file("wm");
+    app->m_windowManager =
+        WindowManager::start(isolatedEnvironment(app->m_server->display(), dir), app->m_server->display(), dir, error);
+    if (!app->m_windowManager) return nullptr;
+  }
   app->m_reader = std::make_unique<ScreenReader>(app->m_server->display());
   if (!app->m_reader->connected()) {
     error = "cannot connect to " + app->m_server->display();
@@ -87,12 +94,18 @@ std::unique_ptr<AppUnderTest> AppUnderTest::launch(const std::string& program, c
     }
     if (app->m_window == 0) std::this_thread::sleep_for(Millis(50));
   }
+  // A window manager gives a new window the keyboard once it has framed it.
+  if (app->m_windowManager && !waitUntil([&] { return app->activeWindow() == app->m_window; }, kWindowTimeout)) {
+    error = "openbox did not make the window active within 20 s; output:\n" + app->programLog();
+    return nullptr;
+  }
   return app;
 }
 
 AppUnderTest::~AppUnderTest() {
   if (m_app) m_app->stop();
   m_reader.reset();
+  if (m_windowManager) m_windowManager->stop();
   if (m_server) m_server->stop();
 }
 
@@ -142,8 +155,14 @@ bool AppUnderTest::pressKeys(const std::string& keys) {
 bool AppUnderTest::focus(int x, int y) {
   const std::string id = std::to_string(m_window);
   CommandResult move = xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y)});
-  CommandResult focus = xdotool({"windowfocus", id});
-  return move.finished && move.status == 0 && focus.finished && focus.status == 0;
+  if (!m_windowManager) {
+    CommandResult focus = xdotool({"windowfocus", id});
+    return move.finished && move.status == 0 && focus.finished && focus.status == 0;
+  }
+  // A window manager is asked, as a pager or task bar asks it.
+  CommandResult activate = xdotool({"windowactivate", id});
+  return move.finished && move.status == 0 && activate.finished && activate.status == 0 &&
+         waitUntil([&] { return activeWindow() == m_window; }, kWindowTimeout);
 }
 
 bool AppUnderTest::click(int x, int y) {
@@ -186,7 +205,9 @@ bool AppUnderTest::waitForWindowImage(const std::function<bool(const Image&)>& a
 std::string AppUnderTest::saveArtifacts(const std::string& name, const Image& image) const {
   std::error_code ec;
   std::filesystem::create_directories(ORLIX_E2E_ARTIFACTS_DIR, ec);
-  const std::string path = std::string(ORLIX_E2E_ARTIFACTS_DIR) + "/" + name + ".ppm";
+  std::string file = name;
+  std::replace(file.begin(), file.end(), '/', '-');  // a parameterised test's name
+  const std::string path = std::string(ORLIX_E2E_ARTIFACTS_DIR) + "/" + file + ".ppm";
   image.writePpm(path);
   return path;
 }

@@ -13,6 +13,7 @@
 #include "tests/e2e/harness/Image.h"
 #include "tests/e2e/harness/Process.h"
 #include "tests/e2e/harness/ScreenReader.h"
+#include "tests/e2e/harness/WindowManager.h"
 #include "tests/e2e/harness/XServer.h"
 #include "tests/support/TempDir.h"
 
@@ -27,6 +28,8 @@ struct LaunchOptions {
   // A folder the caller keeps for the home and settings folders, so that a
   // later run finds what this one left there; empty: a fresh one.
   std::string homeDir{};
+  // With openbox, the launch also waits until it has made the window active.
+  Desktop desktop = Desktop::BareX;
 };
 
 class AppUnderTest {
@@ -58,6 +61,13 @@ public:
   // The program's home folder; its settings are under home() + "/.config".
   std::string home() const { return m_homeBase + "/home"; }
 
+  // The window the window manager has made active; 0 on a bare X server.
+  unsigned long activeWindow() const { return e2e::activeWindow(display()); }
+
+  // The window that has the keyboard: the one the window manager has made
+  // active, or on a bare X server the one with the X focus; 0 for none.
+  unsigned long keyboardWindow() const { return m_windowManager ? activeWindow() : m_reader->inputFocus(); }
+
   // The main window's title as the window system has it, in UTF-8.
   std::string windowTitle() const;
   // Polls the title until it equals `title` or the timeout passes.
@@ -80,7 +90,8 @@ public:
   // Presses the left button at one point of the screen, moves the pointer in
   // steps to another and releases it there, as a hand drags.
   bool drag(int fromX, int fromY, int toX, int toY);
-  // Moves the pointer into the window and gives it the keyboard focus.
+  // Moves the pointer into the window and gives it the keyboard focus (under
+  // a window manager: has the manager activate it, and waits until it has).
   bool focus(int x, int y);
 
   // Polls screenshots until accept returns true or the timeout passes;
@@ -97,6 +108,7 @@ private:
 
   TempDir m_dir;
   std::optional<XServer> m_server;
+  std::optional<WindowManager> m_windowManager;
   std::unique_ptr<ScreenReader> m_reader;
   std::optional<Process> m_app;
   Environment m_env;

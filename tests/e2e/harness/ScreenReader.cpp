@@ -52,6 +52,34 @@ std::string textProperty(Display* d, Window w, const char* name) {
   return text;
 }
 
+bool hasWmState(Display* d, Window w) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(d, "WM_STATE", False);
+  const bool has =
+      XGetWindowProperty(d, w, state, 0, 0, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      type != None;
+  if (data != nullptr) XFree(data);
+  return has;
+}
+
+// The program's own window inside a window manager's frame (the window the
+// manager marks with WM_STATE), or w itself where nothing frames it.
+Window clientOf(Display* d, Window w) {
+  if (hasWmState(d, w)) return w;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  Window client = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &count) != 0)
+    for (unsigned i = 0; i < count && client == 0; ++i)
+      if (Window inner = clientOf(d, children[i]); inner != children[i] || hasWmState(d, inner)) client = inner;
+  if (children != nullptr) XFree(children);
+  return client != 0 ? client : w;
+}
+
 }  // namespace
 
 unsigned long ScreenReader::findWindow(const std::string& titlePart) const {
@@ -77,10 +105,23 @@ std::vector<Rect> ScreenReader::topLevelRects() const {
   Window* children = nullptr;
   unsigned count = 0;
   if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) return rects;
-  for (unsigned i = 0; i < count; ++i)
-    if (auto r = windowRect(children[i])) rects.push_back(*r);
+  Screen* screen = DefaultScreenOfDisplay(m_display);
+  for (unsigned i = 0; i < count; ++i) {
+    if (!windowRect(children[i])) continue;
+    auto r = windowRect(clientOf(m_display, children[i]));
+    // Off the screen: a window manager's own check window, seen by no one.
+    if (r && r->right() > 0 && r->bottom() > 0 && r->left < WidthOfScreen(screen) && r->top < HeightOfScreen(screen))
+      rects.push_back(*r);
+  }
   if (children != nullptr) XFree(children);
   return rects;
+}
+
+unsigned long ScreenReader::inputFocus() const {
+  Window focus = 0;
+  int revert = 0;
+  if (m_display == nullptr || XGetInputFocus(m_display, &focus, &revert) == 0) return 0;
+  return focus == PointerRoot || focus == DefaultRootWindow(m_display) ? 0 : focus;
 }
 
 Image ScreenReader::grab(const Rect& r) const {

@@ -24,8 +24,12 @@ public:
   std::optional<Rect> windowRect(unsigned long window) const;
   // A mapped top-level window whose title contains titlePart, or 0.
   unsigned long findWindow(const std::string& titlePart) const;
-  // The screen rectangles of the mapped top-level windows, bottom to top.
+  // The screen rectangles of the mapped top-level windows on the screen,
+  // bottom to top; of the program's window alone where a window manager
+  // frames it.
   std::vector<Rect> topLevelRects() const;
+  // The window with the X server's keyboard focus; 0 for none or the root.
+  unsigned long inputFocus() const;
   // The pixels of r (clipped to the screen).
   Image grab(const Rect& r) const;
 
