@@ -42,13 +42,6 @@ echo "sudo $1" >>"$LOG"
 FAKE_UID=0 exec "$@"
 STUB
 chmod +x "$bin"/* "$work/sudo"
-# The releases' own /etc/os-release, as far as the script reads them.
-release() { printf 'PRETTY_NAME="%s"\nID=%s\nVERSION_CODENAME=%s\n' "$@" >"$work/os-release-$3"; }
-release "Debian GNU/Linux 12 (bookworm)" debian bookworm
-release "Debian GNU/Linux 13 (trixie)" debian trixie
-release "Ubuntu 24.04.1 LTS" ubuntu noble
-release "Debian GNU/Linux trixie/sid" debian ""
-mv "$work/os-release-" "$work/os-release-sid"
 
 # run <label> <expected status> <environment...> -- <setup arguments...>
 run() {
@@ -70,6 +63,14 @@ no_apt() { ! grep -q apt-get "$work/log" || fail "$1: ran apt: $(cat "$work/log"
 installed() {  # the packages apt-get install was given
   grep -F ' install ' "$work/log" | sed 's/.*--no-install-recommends //; s/ (uid.*//' | tr ' ' '\n' | sort
 }
+
+# The releases' own /etc/os-release, as far as the script reads them.
+release() { printf 'PRETTY_NAME="%s"\nID=%s\nVERSION_CODENAME=%s\n' "$@" >"$work/os-release-$3"; }
+release "Debian GNU/Linux 12 (bookworm)" debian bookworm
+release "Debian GNU/Linux 13 (trixie)" debian trixie
+release "Ubuntu 24.04.1 LTS" ubuntu noble
+release "Debian GNU/Linux trixie/sid" debian ""
+mv "$work/os-release-" "$work/os-release-sid"
 
 run_list=$(packages run | sort)
 all=$(packages run; packages test)
