@@ -55,6 +55,7 @@ base="$work/$release-base.tgz"
 user=tester
 home=/home/$user
 mounted=()
+leave_system=yes
 
 # Ends every process whose root is the chroot, by its id, then unmounts.
 leave() {
@@ -74,8 +75,12 @@ leave() {
     umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || say "could not unmount ${mounted[i]}"
   done
   if [ "$status" -ne 0 ]; then
-    say "stage '$stage' failed (status $status)"
+    say "stage '$stage' failed (status $status); the system is left in $root"
   else
+    # Never through a mount that is still there.
+    if [ "$leave_system" = no ] && ! grep -qF " $root/" /proc/self/mountinfo; then
+      rm -rf --one-file-system "$root"
+    fi
     stage done
   fi
   exit "$status"
@@ -101,7 +106,7 @@ else
   rm -rf "$work/$release/fetch"
   mv "$base.part" "$base"
 fi
-rm -rf "$root"
+rm -rf --one-file-system "$root"
 debootstrap --variant=minbase --unpack-tarball="$base" "$release" "$root" "$mirror"
 # Services that packages would start stay stopped: the tests start their own.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
@@ -124,7 +129,8 @@ mnt /tmp -t tmpfs -o mode=1777 tmpfs
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 stage checkout
-chroot "$root" useradd --create-home --shell /bin/bash "$user"
+# In the group "users" besides its own, as adduser makes a user on Debian.
+chroot "$root" useradd --create-home --shell /bin/bash --groups users "$user"
 mkdir -p "$root$home/orlix"
 (cd "$top" && git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
@@ -156,4 +162,7 @@ say "the test list adds $(($(size) - with_run)) MB more"
 
 stage test
 inside "$user" "cd orlix && scripts/test.sh"
-du -sm "$root$home/orlix"/build* | awk '{ print "release-test: " $2 " takes " $1 " MB" }' >&2
+du -sm "$root$home/orlix"/build* | awk '{ sub(".*/", "", $2); print "release-test: " $2 "/ takes " $1 " MB" }' >&2
+# A failed run leaves its system to look into; the next run replaces it.
+stage clean
+leave_system=no
