@@ -144,8 +144,12 @@ inside() {  # inside <user> <command>: a login-like environment, no LANG
     SHELL=/bin/bash PATH=/usr/local/bin:/usr/bin:/bin:/usr/games /bin/bash -c "cd && $2" </dev/null
 }
 
-# The system's size in MB, less the checkout and apt's downloaded packages.
-size() { du -smx --exclude="$root$home" --exclude="$root/var/cache/apt/archives" "$root" | cut -f1; }
+# The system's size in MB, less the checkout, apt's package lists and the
+# packages it downloaded.
+size() {
+  du -smx --exclude="$root$home" --exclude="$root/var/lib/apt/lists" --exclude="$root/var/cache/apt/archives" \
+    "$root" | cut -f1
+}
 install() {  # install <lists...>, as root
   inside root "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin $home/orlix/scripts/setup.sh $*"
 }
@@ -159,6 +163,8 @@ say "the minimal system takes $bare MB; the run list adds $((with_run - bare)) M
 stage install-test
 install run test
 say "the test list adds $(($(size) - with_run)) MB more"
+say "apt keeps $(du -sm "$root/var/cache/apt/archives" | cut -f1) MB of downloaded packages" \
+  "and $(du -sm "$root/var/lib/apt/lists" | cut -f1) MB of package lists"
 
 stage test
 inside "$user" "cd orlix && scripts/test.sh"
