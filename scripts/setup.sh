@@ -4,8 +4,9 @@
 #   setup.sh run test   that and what the tests add
 #   ... clang           and, named too, clang and its sanitizers' libraries
 # Says what it installs and shows apt's progress; silent when nothing is
-# missing. Only apt runs as root (through sudo when you are not root), so
-# the build folders stay yours: run under sudo by another user it refuses.
+# missing on Debian 12 or 13 (on another release it says so first). Only
+# apt runs as root (through sudo when you are not root), so the build
+# folders stay yours: run under sudo by another user it refuses.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 say() { echo "setup: $*" >&2; }
@@ -15,6 +16,17 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; 
   exit 1
 fi
 [ $# -gt 0 ] || { say "usage: setup.sh run [test] [clang]"; exit 2; }
+
+# The lists are those of Debian 12 and 13; elsewhere they may still do.
+os_release=${ORLIX_OS_RELEASE:-/etc/os-release}  # another file, for the tests
+release=$( (. "$os_release" && echo "${ID:-}:${VERSION_CODENAME:-}") 2>/dev/null || true)
+case $release in
+  debian:bookworm | debian:trixie) ;;
+  *)
+    name=$( (. "$os_release" && echo "${PRETTY_NAME:-}") 2>/dev/null || true)
+    say "this is ${name:-a system that $os_release does not name}, not Debian 12 or 13, which the package lists are for: going on"
+    ;;
+esac
 
 wanted=()
 for list in "$@"; do
@@ -50,7 +62,7 @@ for pkg in "${missing[@]}"; do
   apt-cache show --no-all-versions "$pkg" >/dev/null 2>&1 || unknown+=("$pkg")
 done
 if [ ${#unknown[@]} -gt 0 ]; then
-  say "apt knows no package ${unknown[*]}: is this Debian 12 with its main archive in apt's sources?"
+  say "apt knows no package ${unknown[*]}: is this Debian 12 or 13 with its main archive in apt's sources?"
   exit 1
 fi
 say "installing ${missing[*]}"

@@ -37,7 +37,7 @@ void ReportUnwritable(UINT nID, const CString& pathName, const CString& reason) 
 }  // namespace
 
 CDocument::CFileStamp CDocument::StampOf(const CString& path) {
-  struct stat st {};
+  struct stat st = {};
   if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return {TRUE, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }

@@ -33,7 +33,7 @@ CString FolderOf(const CString& path) {
 int ResolveLinks(const CString& name, CString& target) {
   target = name;
   for (int nHops = 0;; ++nHops) {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(target, &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
     if (nHops == 40) return ELOOP;  // the kernel's own limit
     std::vector<char> buf(PATH_MAX);
@@ -120,7 +120,7 @@ BOOL CFile::OpenForReading() { return OpenRegularFile(m_strFileName, O_RDONLY, F
 BOOL CFile::OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate) {
   int fd = ::open(name, nAccess | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Fail("", errno);
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0) {
     int err = errno;
     ::close(fd);
@@ -143,7 +143,7 @@ BOOL CFile::OpenRegularFile(const CString& name, int nAccess, BOOL bTruncate) {
 
 BOOL CFile::OpenForCreating() {
   if (int err = ResolveLinks(m_strFileName, m_strTargetName)) return Fail("", err);
-  struct stat st {};
+  struct stat st = {};
   bool exists = ::stat(m_strTargetName, &st) == 0;
   if (exists) {
     if (!S_ISREG(st.st_mode)) return Fail(DescribeType(st.st_mode), 0);
@@ -190,7 +190,7 @@ mode_t CFile::NewFileMode() {
 // Gives the temporary file the owner, group and mode of the file it is to
 // replace. The owner and group go first: changing them clears the set-id bits.
 BOOL CFile::TakeOverOwnerAndMode(const struct stat& target) {
-  struct stat temp {};
+  struct stat temp = {};
   if (::fstat(m_fd, &temp) != 0) return FALSE;
   if ((temp.st_uid != target.st_uid || temp.st_gid != target.st_gid) &&
       ::fchown(m_fd, target.st_uid, target.st_gid) != 0)

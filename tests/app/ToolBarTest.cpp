@@ -1,6 +1,7 @@
 // Toolbar buttons: their commands, tooltips and fly-by prompts, images in the
 // button colours, and the floating bar's close box.
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -80,8 +81,11 @@ TEST_F(ToolBarTest, HighlightedMenuItemShowsItsPrompt) {
 }
 
 // The pointer over a disabled item shows its prompt, although Qt reports
-// no hover for it; over a separator the idle text.
+// no hover for it; over a separator the idle text. The pointer starts over
+// the view, as in a real session: a menu takes moves only from a known start.
 TEST_F(ToolBarTest, ADisabledMenuItemUnderThePointerShowsItsPrompt) {
+  QCursor::setPos(ViewWidget()->mapToGlobal(ViewWidget()->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ViewWidget()->underMouse(); }, 10000)) << "no pointer over the view";
   struct Step {
     int nItem;
     const char* prompt;

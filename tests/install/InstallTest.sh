@@ -24,11 +24,18 @@ done
 grep -qE '^Categories=(.*;)?Graphics;' "$desktop" || fail "$desktop is not in the Graphics category"
 
 # validate-tree also checks that the metadata's launchable names the
-# installed desktop entry.
+# installed desktop entry. Two messages are expected, and only these: the
+# project has no homepage yet (AppStream 1.0 warns, and fails the
+# validation for it), and AppStream 0.16 does not know the <developer>
+# element that 1.0 asks for in place of <developer_name>.
+accepted='^\s*(W: [^ ]+ url-homepage-missing|I: [^ ]+ unknown-tag developer)$'
 for cmd in "validate --no-net --pedantic $prefix/share/metainfo/$id.metainfo.xml" \
            "validate-tree --no-net --pedantic $prefix"; do
-  out=$(appstreamcli $cmd 2>&1) || fail "appstreamcli $cmd failed: $out"
-  grep -E '^\s*[EWIP]:' <<<"$out" && fail "appstreamcli $cmd reported issues"
+  status=0
+  out=$(appstreamcli $cmd 2>&1) || status=$?
+  grep -E '^\s*[EWIP]:' <<<"$out" | grep -vE "$accepted" && fail "appstreamcli $cmd reported issues"
+  [ "$status" -eq 0 ] || grep -qE '^\s*W: [^ ]+ url-homepage-missing$' <<<"$out" ||
+    fail "appstreamcli $cmd failed (status $status): $out"
 done
 
 page="$prefix/share/man/man1/orlix.1.gz"

@@ -18,8 +18,9 @@ for pair in "Package=orlix" "Version=1.0" "Section=graphics" "Priority=optional"
             "Architecture=$(dpkg --print-architecture)" "Maintainer=Quorvel <orlix@quorvel.com>"; do
   [ "$(field "${pair%%=*}")" = "${pair#*=}" ] || fail "${pair%%=*} is '$(field "${pair%%=*}")', not '${pair#*=}'"
 done
-# Found by dpkg-shlibdeps, so versioned and naming Qt's run-time packages.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6; do
+# Found by dpkg-shlibdeps, so versioned and naming Qt's run-time packages
+# (libqt6core6t64 since Debian 13, after the move to a 64-bit time_t).
+for lib in "libqt6core6(t64)?" libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6; do
   grep -qE "(^|, )$lib \(>= [^)]+\)" <<<"$(field Depends)" || fail "Depends lacks $lib: $(field Depends)"
 done
 description=$(field Description)

@@ -131,7 +131,7 @@ TEST_F(NavigationTest, StepsAreFloatSumsAndStopGrowingAt2To24) {
     UINT nChar;
     float before;
     float after;
-    float CPoint3D::*pAxis;  // null: the scale
+    decltype(&CPoint3D::x) pAxis;  // null: the scale
   } cases[] = {
       {'D', kBig, kBig, &CPoint3D::x}, {'A', kBig, kBig - 1, &CPoint3D::x}, {'A', -kBig, -kBig, &CPoint3D::x},
       {'W', kBig, kBig, &CPoint3D::y}, {'R', kBig, kBig, &CPoint3D::z},     {'T', -kBig, -kBig, &CPoint3D::z},

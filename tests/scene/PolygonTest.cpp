@@ -209,16 +209,10 @@ TEST(Polygon, AFailedAllocationIsReportedOnceAndLeavesThePolygonAsItWas) {
        "Error occurred: Low on memory:\nUnable to resize polygon to 4 points."},
       {"SetSize shrinking", 3, 0, [](CPolygon& p, const CPolygon&) { return p.SetSize(1); }, FALSE,
        "Error occurred: Low on memory:\nUnable to resize polygon to 1 points."},
-      {"AddPoint on empty", 0, 0,
-       [](CPolygon& p, const CPolygon&) {
-         return p.AddPoint({1, 2, 3});
-       },
-       FALSE, "Error occurred: Low on memory: \nUnable to allocate memory for 1 points."},
-      {"AddPoint from five", 5, 0,
-       [](CPolygon& p, const CPolygon&) {
-         return p.AddPoint({1, 2, 3});
-       },
-       FALSE, "Error occurred: Low on memory:\nUnable to resize polygon to 6 points."},
+      {"AddPoint on empty", 0, 0, [](CPolygon& p, const CPolygon&) { return p.AddPoint(CPoint3D(1, 2, 3)); }, FALSE,
+       "Error occurred: Low on memory: \nUnable to allocate memory for 1 points."},
+      {"AddPoint from five", 5, 0, [](CPolygon& p, const CPolygon&) { return p.AddPoint(CPoint3D(1, 2, 3)); }, FALSE,
+       "Error occurred: Low on memory:\nUnable to resize polygon to 6 points."},
       {"Close of an open outline", 5, 0, [](CPolygon& p, const CPolygon&) { return p.Close(); }, FALSE,
        "Error occurred: Low on memory:\nUnable to resize polygon to 6 points."},
       {"assignment into empty", 0, 7,

@@ -52,7 +52,8 @@ run() {
   while [ "$1" != -- ]; do vars+=("$1"); shift; done
   shift
   : >"$work/log"
-  env -i PATH="$bin" LOG="$work/log" FAKE_INSTALLED= FAKE_UNKNOWN= FAKE_UPDATE_FAILS= "${vars[@]}" \
+  env -i PATH="$bin" LOG="$work/log" FAKE_INSTALLED= FAKE_UNKNOWN= FAKE_UPDATE_FAILS= \
+    ORLIX_OS_RELEASE="$work/os-release-bookworm" "${vars[@]}" \
     "$bin/bash" "$setup" "$@" >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq "$expected" ] || fail "$label: exit status $status, not $expected: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "$label: wrote to standard output: $(cat "$work/out")"
@@ -63,6 +64,14 @@ no_apt() { ! grep -q apt-get "$work/log" || fail "$1: ran apt: $(cat "$work/log"
 installed() {  # the packages apt-get install was given
   grep -F ' install ' "$work/log" | sed 's/.*--no-install-recommends //; s/ (uid.*//' | tr ' ' '\n' | sort
 }
+
+# The releases' own /etc/os-release, as far as the script reads them.
+release() { printf 'PRETTY_NAME="%s"\nID=%s\nVERSION_CODENAME=%s\n' "$@" >"$work/os-release-$3"; }
+release "Debian GNU/Linux 12 (bookworm)" debian bookworm
+release "Debian GNU/Linux 13 (trixie)" debian trixie
+release "Ubuntu 24.04.1 LTS" ubuntu noble
+release "Debian GNU/Linux trixie/sid" debian ""
+mv "$work/os-release-" "$work/os-release-sid"
 
 run_list=$(packages run | sort)
 all=$(packages run; packages test)
@@ -87,6 +96,19 @@ run "one missing" 0 FAKE_INSTALLED="$(packages run | tail -n +2 | tr '\n' ' ')" 
 run "nothing missing" 0 FAKE_INSTALLED="$everything" -- run test
 no_apt "nothing missing"
 [ ! -s "$work/err" ] || fail "nothing missing: said $(cat "$work/err")"
+
+# Debian 12 and 13 go on silently; any other release, or none named, is
+# named in one line, and the setup goes on all the same.
+for os in bookworm trixie; do
+  run "on $os" 0 FAKE_INSTALLED="$everything" ORLIX_OS_RELEASE="$work/os-release-$os" -- run test
+  [ ! -s "$work/err" ] || fail "on $os: said $(cat "$work/err")"
+done
+for os in "noble:Ubuntu 24.04.1 LTS" "sid:Debian GNU/Linux trixie/sid" "none:a system that"; do
+  run "on ${os%%:*}" 0 ORLIX_OS_RELEASE="$work/os-release-${os%%:*}" -- run
+  [ "$(installed)" = "$run_list" ] || fail "on ${os%%:*} installed: $(installed | tr '\n' ' ')"
+  head -1 "$work/err" | grep -q "^setup: this is ${os#*:}.*, not Debian 12 or 13, .*: going on$" ||
+    fail "on ${os%%:*}: said $(cat "$work/err")"
+done
 
 # Root without sudo installs directly.
 rm "$bin/sudo"

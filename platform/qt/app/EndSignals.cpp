@@ -42,7 +42,7 @@ EndSignals::EndSignals(std::function<void(int)> onSignal) : m_onSignal(std::move
     if (bFirst && m_received != 0 && m_onSignal) m_onSignal(m_received);
   });
 
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // a save in progress goes on undisturbed
@@ -76,7 +76,7 @@ int EndSignals::received() {
 
 void EndSignals::EndByInterruptIfReceived(int nSignal) {
   if (nSignal != SIGINT) return;
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGINT, &action, nullptr);

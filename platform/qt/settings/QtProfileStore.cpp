@@ -55,7 +55,7 @@ QString UserSettingsPath(const QString& organisation, const QString& application
 // that is not a regular file, after following links, could block or never
 // end when read.
 bool IsUnusableSettingsPath(const QString& path, off_t& nSize) {
-  struct stat info {};
+  struct stat info = {};
   nSize = 0;
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
   nSize = info.st_size;

@@ -40,6 +40,9 @@ Environment AppUnderTest::isolatedEnvironment(const std::string& display, const 
   }
   env.set("DISPLAY", display);
   env.set("QT_QPA_PLATFORM", "xcb");
+  // A UTF-8 locale, as every desktop session has (without one Qt warns on
+  // standard error), and the same one on every machine.
+  env.set("LC_ALL", "C.UTF-8");
   return env;
 }
 

@@ -136,7 +136,7 @@ TEST(Document, SavingThroughALinkWritesWhatItLeadsToAndKeepsTheLink) {
     doc.payload = "saved";
     RecordingMessageBox boxes(IDYES);  // "old" holds data: replace it
     ASSERT_TRUE(doc.DoSave(link.c_str())) << c.name;
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::lstat(link.c_str(), &st), 0) << c.name;
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.name;
     EXPECT_EQ(TempDir::read(target), "saved") << c.name;
@@ -175,7 +175,7 @@ TEST(Document, AWritableFileInAFolderThatIsNotIsSavedInPlace) {
   doc.payload = "new";
   EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
   EXPECT_EQ(TempDir::read(path), "new");
-  struct stat st {};
+  struct stat st = {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 

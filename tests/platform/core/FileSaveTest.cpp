@@ -45,7 +45,7 @@ public:
 };
 
 struct stat StatOf(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
   return st;
 }

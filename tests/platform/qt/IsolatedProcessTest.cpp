@@ -32,7 +32,7 @@ TEST(IsolatedProcess, TheTestSeesNoPrinterAndNoneOfTheUsersFoldersBusOrDisplay) 
   EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
             Variable("XDG_CONFIG_HOME"));
 
-  struct stat runtime {};
+  struct stat runtime = {};
   ASSERT_EQ(::stat(Variable("XDG_RUNTIME_DIR").c_str(), &runtime), 0);
   EXPECT_EQ(runtime.st_mode & 0777, 0700u);
   EXPECT_EQ(runtime.st_uid, ::getuid());

@@ -96,8 +96,8 @@ TEST(IdleUpdateTest, TheReleasePassShowsEveryChangeSinceThePressPass) {
        true},
       {"a queued call", RUNTIME_CLASS(CProbeView),
        [] {
-         QMetaObject::invokeMethod(
-             qApp, [] { g_bProbeOn = true; }, Qt::QueuedConnection);
+         const auto setOn = [] { g_bProbeOn = true; };
+         QMetaObject::invokeMethod(qApp, setOn, Qt::QueuedConnection);
          Drain();
        },
        true},

@@ -43,7 +43,7 @@ private:
 };
 
 bool IsFifo(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   return ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 

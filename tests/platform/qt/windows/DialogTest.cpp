@@ -133,8 +133,8 @@ TEST_F(DialogTest, TheMainWindowOwnsTheDialogAndTakesNoInputMeanwhile) {
   } mainWindow;
   mainWindow.resize(300, 200);
   mainWindow.show();
-  QApplication::setActiveWindow(&mainWindow);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
 
   CDialog dlg(IDD_ABOUTBOX);
   WhenTheDialogRuns([&](QDialog* dialog) {

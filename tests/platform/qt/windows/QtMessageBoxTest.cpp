@@ -120,7 +120,11 @@ TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsSho
     if (bShown) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWnd.m_hWnd));
     }
-    QApplication::setActiveWindow(nullptr);
+    // Another window takes the activation and is hidden: none is left active.
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     SeenBox seen;
     WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
