@@ -69,7 +69,7 @@ BOOL CFile::CanCreate(LPCTSTR lpszFileName, CString& reason) {
     reason = ReasonOf(err);
     return FALSE;
   }
-  struct stat st {};
+  struct stat st = {};
   if (::stat(target, &st) == 0) {
     if (!S_ISREG(st.st_mode)) reason = DescribeType(st.st_mode);
     // Written in place where no temporary file can be made beside it, so

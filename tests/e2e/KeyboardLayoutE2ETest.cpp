@@ -151,7 +151,9 @@ TEST(KeyboardLayoutBoxE2E, TheYAndNKeysAnswerAMessageBoxOnRussianAndGreek) {
     auto boxOpen = [&] { return !app->otherWindowRects().empty(); };
     const std::pair<std::string, const char*> answers[] = {
         {keys.n, "kept"}, {std::string("alt+") + keys.n, "kept"}, {std::string("alt+") + keys.y, ""}};
-    for (const auto& [answer, contents] : answers) {
+    for (const auto& pair : answers) {
+      const std::string& answer = pair.first;
+      const char* const contents = pair.second;
       ASSERT_TRUE(app->pressKeys(std::string("ctrl+") + keys.s));
       ASSERT_TRUE(e2e::waitUntil(boxOpen, Millis(8000))) << "Save showed no message box\n" << app->programLog();
       ASSERT_TRUE(app->pressKeys(answer));

@@ -154,7 +154,7 @@ void FileDialog::accept() {
     return;
   }
   const QByteArray path = PathFor(text);
-  struct stat st {};
+  struct stat st = {};
   const bool bExists = ::stat(path.constData(), &st) == 0;
   if (bExists && S_ISDIR(st.st_mode)) {
     setDirectory(QFile::decodeName(path));
@@ -226,7 +226,7 @@ void FileDialog::UpdateAcceptButton() {
   if (text.isEmpty() || !ReadsTextItself(text)) return;
   auto* pButtons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
   QPushButton* pButton = pButtons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
-  struct stat st {};
+  struct stat st = {};
   if (pButton != nullptr)
     pButton->setEnabled(acceptMode() == AcceptSave || ::stat(PathFor(text).constData(), &st) == 0);
 }

@@ -59,7 +59,7 @@ std::vector<std::unique_ptr<UndecodableNameProxy::Entry>> UndecodableNameProxy::
     if (!decoder.hasError()) continue;  // the source lists it
     auto entry = std::make_unique<Entry>();
     entry->path = prefix + name;
-    struct stat st {};
+    struct stat st = {};
     // A folder would have to be entered, and Qt's model cannot list one
     // whose name it cannot hold.
     if (::stat(entry->path.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;

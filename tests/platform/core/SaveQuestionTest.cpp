@@ -233,7 +233,7 @@ TEST(SaveQuestion, ANameThatCannotBeWrittenIsRefusedWithTheReasonBeforeAnyQuesti
     }
     if (c.pszContents) {
       EXPECT_EQ(TempDir::read(target), c.pszContents);
-      struct stat st {};
+      struct stat st = {};
       ASSERT_EQ(::stat(target.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, 0444u);
     }

@@ -76,9 +76,7 @@ using FileDialogTest = WinAppTest;
 // Enter on the name offered, or typed, uses it as it stands: a double quote
 // is part of the name, and so is a byte that is not UTF-8.
 TEST_F(FileDialogTest, TheNameOfferedIsTheNameUsedWhateverItHolds) {
-  const char* const names[] = {"sp ace 'q\" d.txt", "\"quoted\"", "a \"b\" \"c\"",
-                               "sc\xff"
-                               "ne.txt"};
+  const char* const names[] = {"sp ace 'q\" d.txt", "\"quoted\"", "a \"b\" \"c\"", "sc\xffne.txt"};
   for (bool bOpen : {true, false}) {
     for (const char* pszName : names) {
       SCOPED_TRACE(std::string(bOpen ? "Open " : "Save As ") + pszName);
