@@ -90,7 +90,9 @@ protected:
     std::string error;
     server = e2e::XServer::start(dir.file("xvfb.log"), 800, 600, error);
     ASSERT_TRUE(server.has_value()) << error;
-    x = With({{"DISPLAY", server->display()}, {"QT_QPA_PLATFORM", "xcb"}});
+    // A UTF-8 locale, as every desktop session has: without one Qt warns on
+    // standard error.
+    x = With({{"DISPLAY", server->display()}, {"QT_QPA_PLATFORM", "xcb"}, {"LC_ALL", "C.UTF-8"}});
   }
   e2e::CommandResult Xdotool(std::vector<std::string> args) const {
     args.insert(args.begin(), "xdotool");
