@@ -16,7 +16,6 @@
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
-#include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarMode.h"
@@ -302,62 +301,6 @@ void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
 
 void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
   if (m_hWnd != nullptr) m_hWnd->updateGeometry();
-}
-
-// ---- Messages and prompts ------------------------------------------------
-
-void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
-  auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
-  if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
-  const CString strText(lpszText);
-  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
-}
-
-void CFrameWnd::SetMessageText(UINT nID) {
-  CString strMessage;
-  if (nID == AFX_IDS_IDLEMESSAGE || nID == AFX_IDS_HELPMODEMESSAGE)
-    AfxLoadString(nID, strMessage);
-  else
-    GetMessageString(nID, strMessage);
-  SetMessageText(strMessage);
-}
-
-void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
-  CString strTip;
-  rMessage.Empty();
-  if (nID != 0) AfxLoadPrompt(nID, rMessage, strTip);
-}
-
-void CFrameWnd::ShowIdleMessage() {
-  m_nIDTracking = 0;
-  // A mode's own idle text (context help's prompt) goes in its place.
-  for (auto it = m_modes.rbegin(); it != m_modes.rend(); ++it) {
-    if (const UINT nID = (*it)->GetIdleMessageID()) {
-      SetMessageText(nID);
-      return;
-    }
-  }
-  SetMessageText(AFX_IDS_IDLEMESSAGE);
-  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
-}
-
-void CFrameWnd::OnMenuSelect(UINT nID, UINT nFlags) {
-  for (const orlix::qt::FrameMode* pMode : m_modes) {
-    if (pMode->KeepsMessage()) return;
-  }
-  if ((nFlags & MF_POPUP) != 0) {
-    m_nIDTracking = 0;
-    SetMessageText("");
-    return;
-  }
-  CString strPrompt;
-  if (nID != 0 && nID != static_cast<UINT>(-1)) GetMessageString(nID, strPrompt);
-  if (strPrompt.IsEmpty()) {
-    ShowIdleMessage();
-    return;
-  }
-  m_nIDTracking = nID;
-  SetMessageText(strPrompt);
 }
 
 // ---- Routing and the update pass -------------------------------------------
