@@ -300,10 +300,6 @@ void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
   m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
 }
 
-void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
-  if (m_hWnd != nullptr) m_hWnd->updateGeometry();
-}
-
 // ---- Messages and prompts ------------------------------------------------
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
