@@ -17,7 +17,6 @@ public:
 
   BOOL IsLoading() const { return m_nMode == load; }
   BOOL IsStoring() const { return m_nMode == store; }
-  CFile* GetFile() const { return m_pFile; }
 
   // Reading from a storing archive, or writing to a loading one, is refused
   // and marks the archive failed.

@@ -58,7 +58,6 @@ public:
   void RemoveView(CView* pView);
   const std::vector<CView*>& GetViews() const { return m_viewList; }
 
-  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
   void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
 
   void OnFileSave();

@@ -41,8 +41,6 @@ public:
   // Closes without committing: a created file is discarded.
   void Abort();
 
-  BOOL IsOpen() const { return m_fd >= 0; }
-  const CString& GetFilePath() const { return m_strFileName; }
   const CString& GetErrorText() const { return m_strError; }
   // Something since Open failed; GetErrorText says what.
   BOOL HasFailed() const { return !m_strError.IsEmpty(); }

@@ -8,8 +8,6 @@ class CPrintInfo {
 public:
   CPrintInfo() = default;
 
-  void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
-  void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
   UINT GetMinPage() const { return m_nMinPage; }
   UINT GetMaxPage() const { return m_nMaxPage; }
   UINT GetFromPage() const { return m_nFromPage; }

@@ -22,9 +22,7 @@ public:
   // Longer settings values are not file names this program stored.
   static constexpr int kMaxPathLength = 4096;
 
-  int GetSize() const { return m_nSize; }
   int GetCount() const { return static_cast<int>(m_arrNames.size()); }
-  UINT GetFirstCommand() const { return m_nStart; }
   const CString& operator[](int nIndex) const { return m_arrNames.at(static_cast<size_t>(nIndex)); }
 
   // Puts the path at the top; an equal entry further down moves up instead

@@ -6,7 +6,6 @@
 
 namespace {
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 size_t Clamp(int n, size_t size) { return n < 0 ? 0 : std::min(static_cast<size_t>(n), size); }
 }  // namespace
 
@@ -70,28 +69,6 @@ CString CString::Mid(int nFirst, int nCount) const {
 CString CString::Right(int nCount) const {
   size_t n = Clamp(nCount, m_str.size());
   return CString(m_str.substr(m_str.size() - n));
-}
-
-CString& CString::MakeUpper() {
-  for (char& c : m_str)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return *this;
-}
-
-CString& CString::MakeLower() {
-  for (char& c : m_str) c = FoldAscii(c);
-  return *this;
-}
-
-CString& CString::TrimLeft() {
-  auto it = std::find_if_not(m_str.begin(), m_str.end(), IsBlank);
-  m_str.erase(m_str.begin(), it);
-  return *this;
-}
-
-CString& CString::TrimRight() {
-  while (!m_str.empty() && IsBlank(m_str.back())) m_str.pop_back();
-  return *this;
 }
 
 int CString::Replace(const char* pszOld, const char* pszNew) {

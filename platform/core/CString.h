@@ -59,7 +59,6 @@ public:
   friend bool operator==(const CString& a, const char* b) { return a.m_str == (b ? b : ""); }
   friend bool operator<(const CString& a, const CString& b) { return a.m_str < b.m_str; }
 
-  int Compare(const char* psz) const { return m_str.compare(psz ? psz : ""); }
   // ASCII case folding only, as used for switch and control class names.
   int CompareNoCase(const char* psz) const;
 
@@ -74,14 +73,6 @@ public:
   CString Mid(int nFirst) const;
   CString Mid(int nFirst, int nCount) const;
   CString Right(int nCount) const;
-  CString& MakeUpper();
-  CString& MakeLower();
-  CString& TrimLeft();
-  CString& TrimRight();
-  CString& Trim() {
-    TrimRight();
-    return TrimLeft();
-  }
   int Replace(const char* pszOld, const char* pszNew);
 
 private:

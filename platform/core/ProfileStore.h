@@ -15,7 +15,6 @@ public:
   // not a plain text (a list, binary data, ...).
   virtual std::optional<CString> ReadString(LPCTSTR lpszSection, LPCTSTR lpszEntry) = 0;
   virtual BOOL WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) = 0;
-  virtual void RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) = 0;
   // Removes the section with every entry in it.
   virtual void RemoveSection(LPCTSTR lpszSection) = 0;
   // Puts everything written so far on disk; FALSE when that failed.

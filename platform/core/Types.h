@@ -66,7 +66,6 @@ struct CRect : RECT {
   // Widths and heights are differences of 32-bit values and wrap like them.
   LONG Width() const { return static_cast<LONG>(static_cast<ULONG>(right) - static_cast<ULONG>(left)); }
   LONG Height() const { return static_cast<LONG>(static_cast<ULONG>(bottom) - static_cast<ULONG>(top)); }
-  BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }
   bool operator==(const CRect& o) const {

@@ -29,10 +29,3 @@ BOOL CIconImage::IsTransparent(int x, int y) const {
   const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nWidth) + static_cast<std::size_t>(x);
   return i < m_andMask.size() && m_andMask[i] != 0;
 }
-
-const CVersionString* CVersionInfo::FindString(const char* pszKey) const {
-  for (const CVersionStringTable& table : m_stringTables)
-    for (const CVersionString& str : table.m_strings)
-      if (str.m_strKey == pszKey) return &str;
-  return nullptr;
-}

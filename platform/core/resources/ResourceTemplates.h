@@ -205,9 +205,6 @@ struct CVersionInfo {
   CVersionFixedInfo m_fixed;
   std::vector<CVersionStringTable> m_stringTables;
   std::vector<CVersionTranslation> m_translations;
-
-  // The first value stored under strKey in any string table, or nullptr.
-  const CVersionString* FindString(const char* pszKey) const;
 };
 
 // ---- Strings -------------------------------------------------------------

@@ -47,11 +47,6 @@ public:
   // Deletes the template's documents; their windows must be gone.
   virtual void CloseAllDocuments(BOOL bEndSession) = 0;
 
-  UINT GetResourceID() const { return m_nIDResource; }
-  CRuntimeClass* GetDocClass() const { return m_pDocClass; }
-  CRuntimeClass* GetFrameClass() const { return m_pFrameClass; }
-  CRuntimeClass* GetViewClass() const { return m_pViewClass; }
-
 protected:
   CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
 

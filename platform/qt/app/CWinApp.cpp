@@ -166,30 +166,12 @@ CProfileStore& CWinApp::GetProfileStore() {
   return *m_pProfileStore;
 }
 
-void CWinApp::SetProfileStore(std::unique_ptr<CProfileStore> pStore) { m_pProfileStore = std::move(pStore); }
-
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
   if (nMaxMRU == 0) return;
   if (nMaxMRU > kMaxRecentFiles) nMaxMRU = kMaxRecentFiles;
   m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, kRecentFileSection, kRecentFileEntry,
                                                         static_cast<int>(nMaxMRU));
   m_pRecentFileList->ReadList(GetProfileStore());
-}
-
-CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
-  std::optional<CString> value = GetProfileStore().ReadString(lpszSection, lpszEntry);
-  return value ? *value : CString(lpszDefault);
-}
-
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
-  CProfileStore& store = GetProfileStore();
-  if (lpszEntry == nullptr)
-    store.RemoveSection(lpszSection);
-  else if (lpszValue == nullptr)
-    store.RemoveEntry(lpszSection, lpszEntry);
-  else if (!store.WriteString(lpszSection, lpszEntry, lpszValue))
-    return FALSE;
-  return store.Flush();
 }
 
 void CWinApp::SaveRecentFileList() {

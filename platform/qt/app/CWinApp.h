@@ -79,11 +79,7 @@ public:
   // Settings.
   void SetRegistryKey(LPCTSTR lpszRegistryKey);
   void LoadStdProfileSettings(UINT nMaxMRU = 4);
-  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
-  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
   CProfileStore& GetProfileStore();
-  // Replaces the settings store (tests).
-  void SetProfileStore(std::unique_ptr<CProfileStore> pStore);
   CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
   // Document templates; the application owns those added.

@@ -64,9 +64,4 @@ void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyl
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
 
-BOOL CControlBar::IsFloating() const {
-  auto* pToolBar = qobject_cast<QToolBar*>(m_hWnd);
-  return pToolBar != nullptr && pToolBar->isFloating();
-}
-
 BOOL CControlBar::IsVisible() const { return m_hWnd != nullptr && !m_hWnd->isHidden(); }

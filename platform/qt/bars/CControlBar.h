@@ -19,9 +19,7 @@ public:
   // The edges (CBRS_ALIGN_*) the user may dock the bar at; 0 keeps it fixed.
   virtual void EnableDocking(DWORD dwDockStyle);
   DWORD GetDockStyle() const { return m_dwDockStyle; }
-  BOOL IsFloating() const;
   BOOL IsVisible() const;
-  CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
 
   // Number of buttons or panes.
   virtual int GetCount() const = 0;

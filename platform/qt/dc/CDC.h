@@ -31,11 +31,7 @@ public:
       const QColor& penColor = Qt::black);
   ~CDC() override;
 
-  HDC GetSafeHdc() const { return m_hDC; }
-  void SetOutputDC(HDC hDC) { m_hDC = hDC; }
   void SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }
-  void ReleaseOutputDC() { m_hDC = nullptr; }
-  void ReleaseAttribDC() { m_hAttribDC = nullptr; }
 
   BOOL IsPrinting() const { return m_bPrinting; }
 

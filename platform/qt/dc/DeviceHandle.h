@@ -35,7 +35,6 @@ public:
   DeviceHandle(const DeviceHandle&) = delete;
   DeviceHandle& operator=(const DeviceHandle&) = delete;
 
-  QPainter* painter() const { return m_painter; }
   // Lines drawn from now on are also recorded in trace (none: not recorded).
   // A handle without a painter draws nothing but still records.
   void setTrace(DrawingTrace* trace) { m_trace = trace; }
@@ -47,7 +46,6 @@ public:
     m_holdLines = true;
     if (m_painter) m_heldLines.reserve(32);
   }
-  const QRectF& deviceRect() const { return m_deviceRect; }
 
   // Each setter returns the previous value; SetMapMode returns 0 for an
   // unknown mode and changes nothing.

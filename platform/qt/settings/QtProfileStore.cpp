@@ -119,16 +119,6 @@ BOOL QtProfileStore::WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
   return TRUE;
 }
 
-void QtProfileStore::RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) {
-  const QString key = Key(lpszSection, lpszEntry);
-  if (!m_settings) {
-    m_memory.remove(key);
-    return;
-  }
-  m_removing.remove(key);
-  if (m_settings->contains(key)) m_settings->remove(key);
-}
-
 // The section's entries go at the next Flush unless written again before
 // it: a section rewritten with the same entries is no change.
 void QtProfileStore::RemoveSection(LPCTSTR lpszSection) {
@@ -152,5 +142,3 @@ BOOL QtProfileStore::Flush() {
   m_settings->sync();
   return m_settings->status() == QSettings::NoError;
 }
-
-CString QtProfileStore::GetFileName() const { return ToCString(m_fileName); }

@@ -29,13 +29,9 @@ public:
 
   std::optional<CString> ReadString(LPCTSTR lpszSection, LPCTSTR lpszEntry) override;
   BOOL WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override;
-  void RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) override;
   void RemoveSection(LPCTSTR lpszSection) override;
   // FALSE as well when the entries are kept in memory only.
   BOOL Flush() override;
-
-  // Where the settings live, for messages.
-  CString GetFileName() const;
 
 private:
   std::unique_ptr<QSettings> m_settings;

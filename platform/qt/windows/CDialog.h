@@ -41,7 +41,6 @@ public:
 
   // The control with that id while the dialog runs, or null.
   QWidget* GetDlgItem(int nID) const;
-  UINT GetTemplateID() const { return m_nIDTemplate; }
 
 protected:
   virtual void OnOK();

@@ -299,10 +299,6 @@ void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
   m_listDocked.erase(std::remove(m_listDocked.begin(), m_listDocked.end(), pBar), m_listDocked.end());
 }
 
-void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
-  if (m_hWnd != nullptr) m_hWnd->updateGeometry();
-}
-
 // ---- Routing and the update pass -------------------------------------------
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

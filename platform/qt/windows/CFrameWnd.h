@@ -75,7 +75,6 @@ public:
   // The first bar made with that control number, or null.
   CControlBar* GetControlBar(UINT nID) const;
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
-  void RecalcLayout(BOOL bNotify = TRUE);
   // The menu of the docking area and the bars: each bar by its window title,
   // checked while it is shown, with its prompt (CControlBar::LoadTitle's,
   // else its command's); choosing one shows or hides it. The caller owns
@@ -93,7 +92,6 @@ public:
 
   CMenu* GetMenu() const override;
   QMainWindow* GetMainWindow() const;
-  const CAcceleratorTable& GetAccelerators() const { return m_accelTable; }
 
   // Routing: the active view (which offers the command to its document), this
   // frame's own map, then the application.

@@ -85,14 +85,6 @@ BOOL CMenu::CreateMenu() {
   return TRUE;
 }
 
-BOOL CMenu::DestroyMenu() {
-  if (m_hMenu == nullptr) return FALSE;
-  QWidget* pMenu = m_hMenu;
-  m_hMenu = nullptr;
-  delete pMenu;
-  return TRUE;
-}
-
 int CMenu::GetMenuItemCount() const {
   if (m_hMenu == nullptr) return -1;
   return static_cast<int>(ItemsOf(m_hMenu).size());
@@ -184,22 +176,6 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lps
     pAction->setParent(pTarget);
   }
   pTarget->insertAction(pBefore, pAction);
-  return TRUE;
-}
-
-BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem) {
-  QAction* pAction = FindItem(nPosition, nFlags);
-  if (pAction == nullptr) return FALSE;
-  if ((nFlags & MF_SEPARATOR) != 0) {
-    pAction->setSeparator(true);
-    return TRUE;
-  }
-  pAction->setSeparator(false);
-  SetItemText(pAction, CString(lpszNewItem));
-  SetItemID(pAction, nIDNewItem);
-  pAction->setEnabled((nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
-  pAction->setCheckable((nFlags & MF_CHECKED) != 0);
-  pAction->setChecked((nFlags & MF_CHECKED) != 0);
   return TRUE;
 }
 

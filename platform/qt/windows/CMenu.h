@@ -39,7 +39,6 @@ public:
 
   BOOL CreatePopupMenu();
   BOOL CreateMenu();
-  BOOL DestroyMenu();
 
   int GetMenuItemCount() const;
   // The command of the item at nPos: 0 for a separator, (UINT)-1 for a popup.
@@ -50,11 +49,9 @@ public:
 
   BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
   BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
-  BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
   // MF_POPUP: adds pPopup, whose menu this menu then owns.
   BOOL AppendMenu(UINT nFlags, CMenu* pPopup, LPCTSTR lpszNewItem);
   BOOL DeleteMenu(UINT nPosition, UINT nFlags);
-  BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return DeleteMenu(nPosition, nFlags); }
   // Previous state (MF_GRAYED or MF_ENABLED, MF_CHECKED or MF_UNCHECKED), or
   // (UINT)-1 when there is no such item.
   UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);

@@ -50,7 +50,7 @@ public:
   void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
   // What assistive technology reads for the view, worked out when it reads;
-  // empty leaves what SetAccessibleName and SetAccessibleDescription gave.
+  // empty leaves the widget's own name and description.
   virtual CString GetAccessibleName();
   virtual CString GetAccessibleDescription();
 

@@ -148,8 +148,6 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   return bWasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->isVisible(); }
-
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
   // Every paint erases the background first, so bErase needs no state.
   if (m_hWnd == nullptr) return;
@@ -179,18 +177,6 @@ void CWnd::GetClientRect(LPRECT lpRect) const {
   lpRect->bottom = contents.height();
 }
 
-void CWnd::GetWindowRect(LPRECT lpRect) const {
-  if (lpRect == nullptr) return;
-  *lpRect = RECT{};
-  if (m_hWnd == nullptr) return;
-  QRect frame = m_hWnd->frameGeometry();
-  QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
-  lpRect->left = topLeft.x();
-  lpRect->top = topLeft.y();
-  lpRect->right = topLeft.x() + frame.width();
-  lpRect->bottom = topLeft.y() + frame.height();
-}
-
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL /*bRepaint*/) {
   if (m_hWnd == nullptr) return;
   if (m_hWnd->isWindow()) {
@@ -214,26 +200,12 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
 
-void CWnd::EnableWindow(BOOL bEnable) {
-  if (m_hWnd != nullptr) m_hWnd->setEnabled(bEnable != FALSE);
-}
-
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->isEnabled(); }
-
 void CWnd::SetWindowText(LPCTSTR lpszString) {
   if (m_hWnd == nullptr) return;
   // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as text.
   QString text = ToQString(lpszString);
   text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   m_hWnd->setWindowTitle(text);
-}
-
-void CWnd::SetAccessibleName(LPCTSTR lpszName) {
-  if (m_hWnd != nullptr) m_hWnd->setAccessibleName(ToQString(lpszName));
-}
-
-void CWnd::SetAccessibleDescription(LPCTSTR lpszDescription) {
-  if (m_hWnd != nullptr) m_hWnd->setAccessibleDescription(ToQString(lpszDescription));
 }
 
 void CWnd::GetWindowText(CString& rString) const { rString = GetWindowText(); }
@@ -243,22 +215,11 @@ CString CWnd::GetWindowText() const {
   return ToCString(m_hWnd->windowTitle());
 }
 
-int CWnd::SetDlgCtrlID(int nID) {
-  int nOld = static_cast<int>(m_nID);
-  m_nID = static_cast<UINT>(nID);
-  return nOld;
-}
-
 CFrameWnd* CWnd::GetParentFrame() const {
   for (CWnd* p = m_pParentWnd; p != nullptr; p = p->m_pParentWnd) {
     if (p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p);
   }
   return nullptr;
-}
-
-CFrameWnd* CWnd::GetTopLevelFrame() const {
-  if (IsKindOf(RUNTIME_CLASS(CFrameWnd))) return const_cast<CFrameWnd*>(static_cast<const CFrameWnd*>(this));
-  return GetParentFrame();
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

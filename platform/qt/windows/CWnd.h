@@ -23,7 +23,6 @@ public:
 
   QWidget* m_hWnd = nullptr;  // the window; null before creation and after destruction
 
-  QWidget* GetSafeHwnd() const { return m_hWnd; }
   // The window object bound to a widget, or null for widgets of no window.
   static CWnd* FromHandle(QWidget* pWidget);
 
@@ -38,35 +37,23 @@ public:
   virtual BOOL DestroyWindow();
 
   BOOL ShowWindow(int nCmdShow);
-  BOOL IsWindowVisible() const;
   void InvalidateRect(LPCRECT lpRect = nullptr, BOOL bErase = TRUE);
   void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
   void UpdateWindow();
   void GetClientRect(LPRECT lpRect) const;
-  void GetWindowRect(LPRECT lpRect) const;
   void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
   CWnd* SetFocus();
   static CWnd* GetFocus();
-  void EnableWindow(BOOL bEnable = TRUE);
-  BOOL IsWindowEnabled() const;
 
   void SetWindowText(LPCTSTR lpszString);
   void GetWindowText(CString& rString) const;
   CString GetWindowText() const;
-  // What assistive technology reads for the window besides its role.
-  void SetAccessibleName(LPCTSTR lpszName);
-  void SetAccessibleDescription(LPCTSTR lpszDescription);
 
   int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
-  int SetDlgCtrlID(int nID);
   DWORD GetStyle() const { return m_dwStyle; }
-  DWORD GetExStyle() const { return m_dwExStyle; }
-  CWnd* GetParent() const { return m_pParentWnd; }
   // The nearest frame among the window's parents (not the window itself).
   CFrameWnd* GetParentFrame() const;
-  // The frame this window belongs to: itself when it is one.
-  CFrameWnd* GetTopLevelFrame() const;
   virtual CMenu* GetMenu() const { return nullptr; }
 
   // Sends a message straight to the window's handlers; WM_COMMAND carries the

@@ -11,7 +11,6 @@ public:
   explicit CQtMessageBoxPresenter(const CString& strCaption = CString());
 
   void SetCaption(const CString& strCaption) { m_strCaption = strCaption; }
-  const CString& GetCaption() const { return m_strCaption; }
 
   // The buttons follow MB_TYPEMASK (OK, OK/Cancel, Yes/No, ...), the icon
   // MB_ICONMASK; returns the IDOK, IDCANCEL, IDYES ... of the button chosen.

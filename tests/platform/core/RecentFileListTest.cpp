@@ -23,7 +23,6 @@ public:
     entries[{lpszSection, lpszEntry}] = CString(lpszValue);
     return TRUE;
   }
-  void RemoveEntry(LPCTSTR lpszSection, LPCTSTR lpszEntry) override { entries.erase({lpszSection, lpszEntry}); }
   void RemoveSection(LPCTSTR lpszSection) override {
     std::erase_if(entries, [&](const auto& e) { return e.first.first == lpszSection; });
   }
