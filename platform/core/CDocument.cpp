@@ -20,9 +20,13 @@ void ReportFileError(const char* pszAction, LPCTSTR lpszPathName, const CString&
 }
 
 // The string-table prompt nID about a file that cannot be written, with its
-// name and the reason filled in; FALSE where the table lacks it.
-BOOL LoadUnwritablePrompt(UINT nID, const CString& pathName, const CString& reason, CString& text) {
-  if (!AfxLoadString(nID, text)) return FALSE;
+// name and the reason filled in. FALSE where the table lacks it: text then
+// holds the name and the reason alone.
+BOOL FormatUnwritable(UINT nID, const CString& pathName, const CString& reason, CString& text) {
+  if (!AfxLoadString(nID, text)) {
+    text = "\"" + pathName + "\"\n" + reason;
+    return FALSE;
+  }
   // The reason first: a name may hold "%2" itself.
   text.Replace("%2", reason);
   text.Replace("%1", pathName);
@@ -31,7 +35,7 @@ BOOL LoadUnwritablePrompt(UINT nID, const CString& pathName, const CString& reas
 
 void ReportUnwritable(UINT nID, const CString& pathName, const CString& reason) {
   CString text;
-  if (!LoadUnwritablePrompt(nID, pathName, reason, text)) text = "\"" + pathName + "\"\n" + reason;
+  FormatUnwritable(nID, pathName, reason, text);
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
@@ -127,8 +131,9 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
 
 BOOL CDocument::OfferSaveAs(const CString& pathName, const CString& reason) {
   CString text;
-  if (!LoadUnwritablePrompt(AFX_IDP_SAVE_UNWRITABLE, pathName, reason, text)) {
-    ReportUnwritable(AFX_IDP_SAVE_UNWRITABLE, pathName, reason);
+  // Without the question's text there is only the reason to tell.
+  if (!FormatUnwritable(AFX_IDP_SAVE_UNWRITABLE, pathName, reason, text)) {
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;

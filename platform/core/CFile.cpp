@@ -98,8 +98,7 @@ BOOL CFile::Fail(const char* pszWhat, int nErrno) {
   m_strError = pszWhat;
   if (nErrno != 0) {
     if (!m_strError.IsEmpty()) m_strError += " ";
-    m_strError += std::strerror(nErrno);
-    m_strError += ".";
+    m_strError += ReasonOf(nErrno);
   }
   return FALSE;
 }
