@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,9 +23,6 @@
 namespace orlix::qt {
 
 namespace {
-
-constexpr int kSizeColumn = 1;
-constexpr int kDateColumn = 3;
 
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name) {
   return folder.endsWith('/') ? folder + name : folder + '/' + name;
@@ -79,7 +75,7 @@ FileDialog::FileDialog(bool bOpen, QWidget* pParent) : QFileDialog(pParent) {
 
   // After the dialog's own handlers, which cannot read the added rows or a
   // quoted name.
-  QItemSelectionModel* pSelection = findChild<QListView*>(QStringLiteral("listView"))->selectionModel();
+  QItemSelectionModel* pSelection = ListView()->selectionModel();
   connect(pSelection, &QItemSelectionModel::selectionChanged, this, [this] {
     ShowSelectedAddedRow();
     UpdateAcceptButton();
@@ -112,6 +108,10 @@ QByteArray FileDialog::ChosenPath() const {
 
 QLineEdit* FileDialog::NameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
+// The list of the folder's files; its selection is the dialog's, whichever
+// view shows.
+QAbstractItemView* FileDialog::ListView() const { return findChild<QAbstractItemView*>(QStringLiteral("listView")); }
+
 QAbstractItemView* FileDialog::ViewOf(QObject* pObject) const {
   for (const char* pszView : {"listView", "treeView"}) {
     auto* pView = findChild<QAbstractItemView*>(QLatin1String(pszView));
@@ -121,7 +121,7 @@ QAbstractItemView* FileDialog::ViewOf(QObject* pObject) const {
 }
 
 QModelIndex FileDialog::AddedRowFor(const QString& text) const {
-  const auto* pView = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  const QAbstractItemView* pView = ListView();
   for (const QModelIndex& index : pView->selectionModel()->selectedRows())
     if (m_pNames->IsAdded(index) && index.data().toString() == text) return index;
   return m_pNames->AddedRowNamed(text);
@@ -205,14 +205,14 @@ bool FileDialog::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 void FileDialog::ChooseAddedRow(const QModelIndex& index) {
   const QModelIndex name = index.sibling(index.row(), 0);
-  auto* pView = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  QAbstractItemView* pView = ListView();
   pView->selectionModel()->setCurrentIndex(name, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   NameField()->setText(name.data().toString());
   accept();
 }
 
 void FileDialog::ShowSelectedAddedRow() {
-  const auto* pView = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  const QAbstractItemView* pView = ListView();
   for (const QModelIndex& index : pView->selectionModel()->selectedRows()) {
     if (m_pNames->IsAdded(index) && !NameField()->hasFocus()) {
       NameField()->setText(index.data().toString());
@@ -241,8 +241,8 @@ void FileDialog::WidenDetailColumns() {
     QStringList samples;
     Qt::Alignment alignment;
   } columns[] = {
-      {kSizeColumn, SizeSamples(), Qt::AlignTrailing | Qt::AlignVCenter},
-      {kDateColumn, DateSamples(), Qt::AlignLeading | Qt::AlignVCenter},
+      {UndecodableNameProxy::kSizeColumn, SizeSamples(), Qt::AlignTrailing | Qt::AlignVCenter},
+      {UndecodableNameProxy::kDateColumn, DateSamples(), Qt::AlignLeading | Qt::AlignVCenter},
   };
   for (const auto& column : columns) {
     int nWidth = std::max(pHeader->sectionSize(column.nColumn), pHeader->sectionSizeHint(column.nColumn));

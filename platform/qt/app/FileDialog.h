@@ -36,6 +36,7 @@ protected:
 
 private:
   QLineEdit* NameField() const;
+  QAbstractItemView* ListView() const;
   QAbstractItemView* ViewOf(QObject* pObject) const;
   // The added row the name field's text stands for: the selected one, or
   // else the first shown under that name.

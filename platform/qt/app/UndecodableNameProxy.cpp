@@ -14,15 +14,6 @@
 
 namespace orlix::qt {
 
-namespace {
-
-constexpr int kNameColumn = 0;
-constexpr int kSizeColumn = 1;
-constexpr int kTypeColumn = 2;
-constexpr int kDateColumn = 3;
-
-}  // namespace
-
 UndecodableNameProxy::UndecodableNameProxy(QObject* pParent) : QIdentityProxyModel(pParent) {}
 
 UndecodableNameProxy::~UndecodableNameProxy() = default;

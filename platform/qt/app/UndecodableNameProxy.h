@@ -19,6 +19,12 @@ namespace orlix::qt {
 
 class UndecodableNameProxy : public QIdentityProxyModel {
 public:
+  // QFileSystemModel's columns, which the added rows fill too.
+  static constexpr int kNameColumn = 0;
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kTypeColumn = 2;
+  static constexpr int kDateColumn = 3;
+
   explicit UndecodableNameProxy(QObject* pParent = nullptr);
   ~UndecodableNameProxy() override;
 
