@@ -6,12 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/e2e/harness/Process.h"
@@ -21,7 +19,6 @@
 
 namespace {
 
-using e2e::Clock;
 using e2e::Millis;
 
 std::string ProgramPath() { return ORLIX_PROGRAM; }
@@ -105,19 +102,13 @@ protected:
       if (line.find("Orlix") != std::string::npos) titles.push_back(line);
     return titles;
   }
-  static bool WaitFor(const std::function<bool()>& state) {
-    for (const auto deadline = Clock::now() + Millis(20000); Clock::now() < deadline;) {
-      if (state()) return true;
-      std::this_thread::sleep_for(Millis(50));
-    }
-    return false;
-  }
   bool Shown(const std::string& title) const {
-    return WaitFor([&] {
+    const auto shown = [&] {
       for (const std::string& t : VisibleTitles())
         if (t == title) return true;
       return false;
-    });
+    };
+    return e2e::waitUntil(shown, Millis(20000));
   }
   // Gives the window the keyboard focus and waits until it has it.
   bool Focus(const std::string& title) const {
@@ -308,7 +299,8 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     ASSERT_TRUE(Focus("Untitled - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
     ASSERT_TRUE(Key("alt+f"));
-    ASSERT_TRUE(WaitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
+    ASSERT_TRUE(e2e::waitUntil([&] { return screen.topLevelRects().size() > nWindows; }, Millis(20000)))
+        << "the File menu did not open";
     ASSERT_TRUE(Key("x"));
     Outcome outcome = Wait(*plain, log, Millis(20000));
     ASSERT_TRUE(outcome.bExited) << outcome.output;
@@ -331,7 +323,8 @@ TEST_F(ProgramStartTest, OnAnXServerTheNamedFileDecidesTheStart) {
     ASSERT_TRUE(Focus("-garden - Orlix"));
     const size_t nWindows = screen.topLevelRects().size();
     ASSERT_TRUE(Key("alt+f"));
-    ASSERT_TRUE(WaitFor([&] { return screen.topLevelRects().size() > nWindows; })) << "the File menu did not open";
+    ASSERT_TRUE(e2e::waitUntil([&] { return screen.topLevelRects().size() > nWindows; }, Millis(20000)))
+        << "the File menu did not open";
     ASSERT_TRUE(Key("x"));
     Outcome outcome = Wait(*good, log, Millis(20000));
     ASSERT_TRUE(outcome.bExited) << outcome.output;
