@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "tests/e2e/PictureE2E.h"
@@ -14,33 +15,51 @@ namespace {
 using e2e::AppUnderTest;
 using e2e::Millis;
 
-class RecentFileE2E : public ::testing::TestWithParam<e2e::Desktop> {};
+class RecentFileE2E : public ::testing::TestWithParam<e2e::Desktop> {
+protected:
+  void SetUp() override {
+    const std::string missing = AppUnderTest::missingPrerequisite(m_program);
+    ASSERT_TRUE(missing.empty()) << missing;
+  }
+
+  // Starts the program on the file named, under the home given, and waits
+  // until its window bears title.
+  void StartOn(const std::string& home, const std::string& path, const std::string& title) {
+    std::string error;
+    auto app =
+        AppUnderTest::launch(m_program, "Orlix", error, {.args = {path}, .homeDir = home, .desktop = GetParam()});
+    ASSERT_NE(app, nullptr) << error;
+    EXPECT_TRUE(app->waitForWindowTitle(title, Millis(10000))) << app->windowTitle() << "\n" << app->programLog();
+  }
+
+  // Starts the program with no file under the home given, chooses entry
+  // number nEntry of the File menu, and waits until the window bears title.
+  void ReopenFromFileMenu(const std::string& home, int nEntry, const std::string& title,
+                          std::unique_ptr<AppUnderTest>& app) {
+    std::string error;
+    app = AppUnderTest::launch(m_program, "Orlix", error, {.homeDir = home, .desktop = GetParam()});
+    ASSERT_NE(app, nullptr) << error;
+    ASSERT_TRUE(app->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << app->windowTitle();
+    ASSERT_TRUE(app->focus(300, 300));
+    ASSERT_TRUE(app->pressKeys("alt+f"));
+    ASSERT_TRUE(app->pressKeys(std::to_string(nEntry)));
+    EXPECT_TRUE(app->waitForWindowTitle(title, Millis(10000))) << app->windowTitle() << "\nprogram output:\n"
+                                                               << app->programLog();
+  }
+
+  const std::string m_program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
+};
 
 TEST_P(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARestart) {
-  const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
-  const std::string missing = AppUnderTest::missingPrerequisite(program);
-  ASSERT_TRUE(missing.empty()) << missing;
   TempDir home;
   TempDir files;
   const std::string path = files.write("sc\xe8ne\xff", "");
   // The title shows each byte that is no UTF-8 as U+FFFD.
   const std::string title = "sc\xef\xbf\xbdne\xef\xbf\xbd - Orlix";
 
-  std::string error;
-  {
-    auto first =
-        AppUnderTest::launch(program, "Orlix", error, {.args = {path}, .homeDir = home.path(), .desktop = GetParam()});
-    ASSERT_NE(first, nullptr) << error;
-    EXPECT_TRUE(first->waitForWindowTitle(title, Millis(10000))) << first->windowTitle() << "\n" << first->programLog();
-  }
-  auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path(), .desktop = GetParam()});
-  ASSERT_NE(second, nullptr) << error;
-  ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
-  ASSERT_TRUE(second->focus(300, 300));
-  ASSERT_TRUE(second->pressKeys("alt+f"));
-  ASSERT_TRUE(second->pressKeys("1"));
-  EXPECT_TRUE(second->waitForWindowTitle(title, Millis(10000))) << second->windowTitle() << "\nprogram output:\n"
-                                                                << second->programLog();
+  ASSERT_NO_FATAL_FAILURE(StartOn(home.path(), path, title));
+  std::unique_ptr<AppUnderTest> second;
+  ASSERT_NO_FATAL_FAILURE(ReopenFromFileMenu(home.path(), 1, title, second));
   EXPECT_TRUE(second->otherWindowRects().empty()) << "a message box or menu stays open";
 }
 
@@ -48,9 +67,6 @@ TEST_P(RecentFileE2E, AFileNamedInBytesThatAreNoUtf8ReopensFromFileOneAfterARest
 // File1 to QSettings) costs the list nothing through two starts, and other
 // programs' entries, lists among them, stay as their writer wrote them.
 TEST_P(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
-  const std::string program = e2e::envOr("ORLIX_E2E_PROGRAM", ORLIX_E2E_PROGRAM);
-  const std::string missing = AppUnderTest::missingPrerequisite(program);
-  ASSERT_TRUE(missing.empty()) << missing;
   const std::string others = "[Other%20Program]\nat%20list=@@a, b\nquoted%20list=a, \"b,c\", \" d\"\n";
   const char* odd[] = {"\\File1=junk\n", "File1\\=junk\n", "/File1=junk\n", "%2FFile1=junk\n",
                        "\n[Recent File List/]\nFile1=junk\n"};
@@ -64,26 +80,13 @@ TEST_P(RecentFileE2E, AnOddEntryNameBesideTheListLosesNoFileThroughTwoStarts) {
     const std::string settings =
         home.write("home/.config/Quorvel/Orlix.conf", others + "\n[Recent File List]\nFile1=" + one + "\n" + pszOdd);
 
-    std::string error;
-    {
-      auto first =
-          AppUnderTest::launch(program, "Orlix", error, {.args = {two}, .homeDir = home.path(), .desktop = GetParam()});
-      ASSERT_NE(first, nullptr) << error;
-      EXPECT_TRUE(first->waitForWindowTitle("two.orx - Orlix", Millis(10000))) << first->windowTitle();
-    }
+    ASSERT_NO_FATAL_FAILURE(StartOn(home.path(), two, "two.orx - Orlix"));
     const std::string text = TempDir::read(settings);
     EXPECT_NE(text.find("[Recent File List]\nFile1=" + two + "\nFile2=" + one + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(others), std::string::npos) << text;
 
-    auto second = AppUnderTest::launch(program, "Orlix", error, {.homeDir = home.path(), .desktop = GetParam()});
-    ASSERT_NE(second, nullptr) << error;
-    ASSERT_TRUE(second->waitForWindowTitle("Untitled - Orlix", Millis(10000))) << second->windowTitle();
-    ASSERT_TRUE(second->focus(300, 300));
-    ASSERT_TRUE(second->pressKeys("alt+f"));
-    ASSERT_TRUE(second->pressKeys("2"));
-    EXPECT_TRUE(second->waitForWindowTitle("one.orx - Orlix", Millis(10000)))
-        << second->windowTitle() << "\nprogram output:\n"
-        << second->programLog();
+    std::unique_ptr<AppUnderTest> second;
+    ASSERT_NO_FATAL_FAILURE(ReopenFromFileMenu(home.path(), 2, "one.orx - Orlix", second));
   }
 }
 
