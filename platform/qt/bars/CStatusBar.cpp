@@ -7,6 +7,7 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
+#include "platform/qt/bars/LockKeyWatch.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/WindowBridge.h"
@@ -66,6 +67,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   for (int i = 0; i < nIDCount; ++i) {
     Pane pane;
     pane.nID = lpIDArray[i];
+    if (orlix::qt::IsLockKeyPane(pane.nID)) orlix::qt::WatchLockKeysForPanes();
     if (pane.nID != ID_SEPARATOR && !AfxLoadString(pane.nID, pane.strText)) bResult = FALSE;
     pane.pLabel = new QLabel(ToQString(pane.strText), pBar);
     pane.pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -3,6 +3,7 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/ModalReactivation.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ HelpWindow& HelpWindow::Shared() {
 
 HelpWindow::HelpWindow(const QUrl& book, QWidget* parent) : QWidget(parent, Qt::Window), m_book(book) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  ReactivateFrameWhenClosed(this);
   const QString appName = ToQString(AfxGetAppName());
   setWindowTitle(appName.isEmpty() ? tr("Help") : tr("%1 Help").arg(appName));
   resize(520, 600);
