@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/qt/app/CWinApp.h"
+#include "platform/qt/input/Application.h"
 #include "tests/support/IsolatedProcess.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
   if (IsolateTestProcess().empty()) return 1;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+  orlix::qt::Application app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);

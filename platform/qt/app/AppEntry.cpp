@@ -24,6 +24,7 @@
 #include "platform/qt/app/EndSignals.h"
 #include "platform/qt/app/QtArguments.h"
 #include "platform/qt/app/WaylandNotices.h"
+#include "platform/qt/input/Application.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "platform/qt/windows/ResourceIcons.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
   int nEndSignal = 0;
   {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
-    QApplication application(nArguments, arguments.data());
+    orlix::qt::Application application(nArguments, arguments.data());
     ReleaseStartupMessages();
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
     // Which plugin Qt settled on, for tests and bug reports.

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/qt/input/DialogMnemonics.h"
-#include "platform/qt/input/VirtualKeys.h"
+#include "platform/qt/input/KeyMessage.h"
 
 namespace orlix::qt {
 namespace {
@@ -31,13 +31,13 @@ public:
 
 private:
   static bool TranslateKey(QObject* pWatched, QKeyEvent* pKey) {
+    const UINT nVirtKey = KeyMessageOf(*pKey).nVirtKey;
     // The accelerators are the frame's, not a modal dialog's or an open menu's.
-    if (QWidget* pModal = QApplication::activeModalWidget()) return TranslateDialogKey(pWatched, pModal, pKey);
-    if (QWidget* pPopup = QApplication::activePopupWidget()) return TranslateMenuKey(pWatched, pPopup, pKey);
+    if (QWidget* pModal = QApplication::activeModalWidget())
+      return TranslateDialogKey(pWatched, pModal, *pKey, nVirtKey);
+    if (QWidget* pPopup = QApplication::activePopupWidget()) return TranslateMenuKey(pWatched, pPopup, *pKey, nVirtKey);
     KeyFrame* pFrame = FindFrame()(pWatched);
-    if (pFrame == nullptr) return false;
-    const UINT nVirtKey = VirtualKeyOf(*pKey);
-    if (nVirtKey == 0) return false;
+    if (pFrame == nullptr || nVirtKey == 0) return false;
     Qt::KeyboardModifiers mods = pKey->modifiers();
     const bool bShift = (mods & Qt::ShiftModifier) != 0, bCtrl = (mods & Qt::ControlModifier) != 0,
                bAlt = (mods & Qt::AltModifier) != 0;
@@ -75,29 +75,27 @@ private:
   // letter of its code. A message box answers its buttons' letters alone as
   // well, so there a letter key goes on as that letter. (Elsewhere a letter
   // alone stays what it types, for text fields and lists.)
-  static bool TranslateDialogKey(QObject* pWatched, QWidget* pModal, QKeyEvent* pKey) {
+  static bool TranslateDialogKey(QObject* pWatched, QWidget* pModal, const QKeyEvent& key, UINT nVirtKey) {
     QWidget* pFocus = QApplication::focusWidget();
     if (pFocus == nullptr || pFocus->window() != pModal) pFocus = pModal;
     if (pWatched != pFocus || QApplication::activePopupWidget() != nullptr) return false;
-    const UINT nVirtKey = VirtualKeyOf(*pKey);
-    const Qt::KeyboardModifiers mods = pKey->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier) {
-      const QChar letter = UntypedLetter(*pKey, nVirtKey);
+      const QChar letter = UntypedLetter(key, nVirtKey);
       return !letter.isNull() && ChooseMnemonic(pModal, letter);
     }
     if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier || qobject_cast<QMessageBox*>(pModal) == nullptr) return false;
-    return SendAsLatinLetter(pFocus, *pKey, nVirtKey);
+    return SendAsLatinLetter(pFocus, key, nVirtKey);
   }
 
   // In an open menu of a frame only F1 is the frame's: help, whose context is
   // the highlighted item. Letters choose items by their place, as above.
-  static bool TranslateMenuKey(QObject* pWatched, QWidget* pPopup, QKeyEvent* pKey) {
+  static bool TranslateMenuKey(QObject* pWatched, QWidget* pPopup, const QKeyEvent& key, UINT nVirtKey) {
     if (pWatched != pPopup || qobject_cast<QMenu*>(pPopup) == nullptr) return false;
     KeyFrame* pFrame = FindFrame()(pPopup);
     if (pFrame == nullptr) return false;
-    if ((pKey->modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, *pKey, VirtualKeyOf(*pKey)))
-      return true;
-    if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
+    if ((key.modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, key, nVirtKey)) return true;
+    if (key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier) return false;
     pFrame->HelpFromMenu();
     return true;
   }
