@@ -71,6 +71,7 @@ bool IsQuietRelease(QObject* pWatched) {
 
 class IdleUpdateWatch : public QObject {
 public:
+  using QObject::QObject;
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
     if (pEvent->type() == IdleUpdateEventType()) {
       MarkPass(pWatched);
@@ -103,12 +104,7 @@ public:
 
 }  // namespace
 
-void WatchForIdleUpdates() {
-  static IdleUpdateWatch* pWatch = nullptr;
-  if (pWatch != nullptr || qApp == nullptr) return;
-  pWatch = new IdleUpdateWatch;
-  qApp->installEventFilter(pWatch);
-}
+void WatchForIdleUpdates() { qApp->installEventFilter(new IdleUpdateWatch(qApp)); }
 
 void ForgetIdleUpdates(const CFrameWnd* pFrame) {
   auto& marks = PassMarks();

@@ -7,6 +7,7 @@ class CFrameWnd;
 namespace orlix::qt {
 
 // From now on, the events the program sees schedule the frames' passes.
+// Once, with the application object.
 void WatchForIdleUpdates();
 // The frame's passes are no longer counted.
 void ForgetIdleUpdates(const CFrameWnd* pFrame);

@@ -35,6 +35,7 @@ void ReactivateAfterModal(QWidget* pModal) {
 
 class ModalWindowWatch : public QObject {
 public:
+  using QObject::QObject;
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
     if (pEvent->type() != QEvent::Hide) return false;
     if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
@@ -47,12 +48,7 @@ public:
 
 }  // namespace
 
-void WatchModalWindows() {
-  static ModalWindowWatch* pWatch = nullptr;
-  if (pWatch != nullptr || qApp == nullptr) return;
-  pWatch = new ModalWindowWatch;
-  qApp->installEventFilter(pWatch);
-}
+void WatchModalWindows() { qApp->installEventFilter(new ModalWindowWatch(qApp)); }
 
 void ReactivateFrameWhenClosed(QWidget* pWindow) { pWindow->setProperty(kReactivatesFrame, true); }
 

@@ -7,7 +7,8 @@ class QWidget;
 namespace orlix::qt {
 
 // From now on, a modal window that closes (or one marked below) leaves its
-// frame active, or the first registered frame that is shown.
+// frame active, or the first registered frame that is shown. Once, with the
+// application object.
 void WatchModalWindows();
 // The window, though not modal, hands the activation back as a modal one
 // does when it closes (the help window).
