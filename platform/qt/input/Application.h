@@ -1,6 +1,6 @@
-// Qt's application object for the program: key events are translated into
-// key messages once, as they enter it (KeyMessage.h). Internal to
-// platform/qt.
+// Qt's application object for the program: a key event's delivery, with
+// its one key message, begins as the event enters it (KeyMessage.h).
+// Internal to platform/qt.
 #pragma once
 
 #include <QApplication>

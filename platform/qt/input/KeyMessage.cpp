@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,11 @@ KeyMessage Translate(const QKeyEvent& event) {
 }
 
 // The key events being delivered, the innermost last (a handler may send
-// another key on its way), each with its message.
-std::vector<std::pair<const QKeyEvent*, KeyMessage>>& Deliveries() {
-  static std::vector<std::pair<const QKeyEvent*, KeyMessage>> deliveries;
+// another key on its way), each with its message once a handler has asked
+// for it: keys that no handler of the framework's sees (those typed into a
+// text field) are not translated at all.
+std::vector<std::pair<const QKeyEvent*, std::optional<KeyMessage>>>& Deliveries() {
+  static std::vector<std::pair<const QKeyEvent*, std::optional<KeyMessage>>> deliveries;
   return deliveries;
 }
 
@@ -49,12 +52,14 @@ auto FindDelivery(const QKeyEvent& event) {
 
 KeyMessage KeyMessageOf(const QKeyEvent& event) {
   const auto it = FindDelivery(event);
-  return it != Deliveries().rend() ? it->second : Translate(event);
+  if (it == Deliveries().rend()) return Translate(event);
+  if (!it->second) it->second = Translate(event);
+  return *it->second;
 }
 
 KeyDelivery::KeyDelivery(const QKeyEvent& event) {
   if (FindDelivery(event) != Deliveries().rend()) return;
-  Deliveries().emplace_back(&event, Translate(event));
+  Deliveries().emplace_back(&event, std::nullopt);
   m_bOwn = true;
 }
 

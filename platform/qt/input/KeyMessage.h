@@ -1,7 +1,8 @@
-// A Qt key event as the framework's key message. The event is translated
-// once, as it enters the application, and the message goes with it to every
-// handler that asks while it is delivered: the frames' key filter, the
-// focused window, its parents. Internal to platform/qt.
+// A Qt key event as the framework's key message. The event's delivery
+// begins as it enters the application; the first handler on its way that
+// asks has the event translated, and every later one is handed the same
+// message: the frames' key filter, the focused window, its parents.
+// Internal to platform/qt.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -19,11 +20,12 @@ struct KeyMessage {
 };
 
 // The message of a key press or release: while the event is delivered, the
-// one made as it entered (KeyDelivery); otherwise one made now.
+// one made for its delivery (KeyDelivery); otherwise one made now.
 KeyMessage KeyMessageOf(const QKeyEvent& event);
 
-// For its lifetime, the key event is being delivered with its message, made
-// here unless the event's delivery had begun already.
+// For its lifetime, the key event is being delivered: KeyMessageOf gives
+// one message for it however many handlers ask. Where the event's delivery
+// had begun already, it changes nothing.
 class KeyDelivery {
 public:
   explicit KeyDelivery(const QKeyEvent& event);
