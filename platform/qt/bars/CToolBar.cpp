@@ -24,6 +24,7 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
+#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/bars/X11FocusBounce.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
@@ -136,15 +137,6 @@ private:
   std::function<void(QPoint)> m_fnDrag;
 };
 
-Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
-  Qt::ToolBarAreas areas;
-  if (dwAlign & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-  if (dwAlign & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-  if (dwAlign & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-  if (dwAlign & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-  return areas;
-}
-
 // A button during the update pass.
 class CToolButtonCmdUI : public CCmdUI {
 public:
@@ -202,7 +194,8 @@ void CToolBar::EnableDocking(DWORD dwDockStyle) {
   DWORD dwSites = m_dwDockStyle;
   if (m_pDockSite != nullptr) dwSites &= (m_pDockSite->GetDockStyle() | (m_dwBarStyle & CBRS_ALIGN_ANY));
   const bool bDockable = m_dwDockStyle != 0;
-  pBar->setAllowedAreas(bDockable ? AreasFromAlign(dwSites) : AreasFromAlign(m_dwBarStyle & CBRS_ALIGN_ANY));
+  pBar->setAllowedAreas(bDockable ? orlix::qt::AreasFromAlign(dwSites)
+                                  : orlix::qt::AreasFromAlign(m_dwBarStyle & CBRS_ALIGN_ANY));
   // The gripper is the handle a movable Qt toolbar shows.
   pBar->setMovable(bDockable);
   pBar->setFloatable(bDockable);

@@ -17,6 +17,7 @@
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/bars/LockKeys.h"
+#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
@@ -26,7 +27,6 @@
 #include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/ResourceIcons.h"
-#include "platform/qt/windows/ToolBarRows.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ void CFrameWnd::RedockArea(int nArea) {
         !pTb->isFloating())
       placed.push_back(pTb);
   }
-  orlix::qt::ToolBarRowPlan plan = orlix::qt::PlanToolBarRows(docked, placed);
+  orlix::qt::ToolBarRowPlan plan = AfxPlanToolBarRows(docked, placed);
   // Docking the bars one by one at creation plans the same rows twice. Until
   // the frame is first shown nobody can have moved a bar, so rows laid out
   // as planned are still so.
