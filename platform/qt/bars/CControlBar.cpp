@@ -5,15 +5,12 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/core/ControlBarStyle.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 
 using orlix::qt::ToQString;
-
-namespace {
-constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
-}
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -26,9 +23,9 @@ CControlBar::~CControlBar() {
 
 BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle) {
   if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
-  m_dwBarStyle = dwStyle & kBarStyleBits;
+  m_dwBarStyle = AfxBarStyleBits(dwStyle);
   if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
-  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID)) {
+  if (!CWnd::CreateEx(0, nullptr, nullptr, AfxBarWindowStyle(dwStyle), CRect(0, 0, 0, 0), pParentWnd, nID)) {
     m_pDockSite = nullptr;
     return FALSE;
   }
@@ -60,7 +57,7 @@ BOOL CControlBar::LoadTitle(UINT nIDString) {
   return TRUE;
 }
 
-void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = AfxBarStyleBits(dwStyle); }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
 
