@@ -13,6 +13,7 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CStatusPanes.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
@@ -382,10 +383,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
   // The state is kept from the window system's reports: the pass, which runs
   // after every key and click, never waits for it.
-  UINT nVirtKey = VK_SCROLL;
-  if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
-  if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;
-  pCmdUI->Enable(QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE);
+  pCmdUI->Enable(QueryLockKey(AfxLockKeyOfIndicator(pCmdUI->m_nID)).value_or(false) ? TRUE : FALSE);
 }
 
 // ---- Keys ------------------------------------------------------------------
