@@ -4,12 +4,15 @@
 #include <QPoint>
 #include <QToolBar>
 #include <QWidget>
+#include <vector>
 
 #include "platform/core/ControlBarStyle.h"
+#include "platform/core/ControlBarTitle.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 
+using orlix::qt::ToCString;
 using orlix::qt::ToQString;
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -30,12 +33,11 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
     return FALSE;
   }
   if (m_pDockSite != nullptr) {
-    const QString title = ToQString(lpszDefaultTitle);
-    int nSameTitle = 0;
+    std::vector<CString> titles;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;
+      if (pBar->m_hWnd != nullptr) titles.push_back(ToCString(pBar->m_hWnd->windowTitle()));
     if (m_hWnd->windowTitle().isEmpty())
-      m_hWnd->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+      m_hWnd->setWindowTitle(ToQString(AfxDefaultBarTitle(lpszDefaultTitle, titles)));
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;

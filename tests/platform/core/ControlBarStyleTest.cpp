@@ -1,8 +1,12 @@
 // A bar's style word: the bar's own bits and its window's, the edges it may
-// dock at, and when its buttons show tooltips.
+// dock at, and when its buttons show tooltips; and the title a bar gets
+// without one of its own.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/ControlBarStyle.h"
+#include "platform/core/ControlBarTitle.h"
 #include "platform/core/StandardIds.h"
 
 namespace {
@@ -38,6 +42,22 @@ TEST(ControlBarStyle, TooltipsNeedTheirFlagAndATip) {
   EXPECT_TRUE(AfxBarShowsToolTip(CBRS_TOOLTIPS, "New"));
   EXPECT_FALSE(AfxBarShowsToolTip(CBRS_TOOLTIPS, ""));
   EXPECT_FALSE(AfxBarShowsToolTip(CBRS_FLYBY | CBRS_TOP, "New"));
+}
+
+TEST(ControlBarTitle, TheSecondBarOfATitleOnIsNumbered) {
+  const struct {
+    const char* pszDefault;
+    std::vector<CString> titles;
+    const char* pszTitle;
+  } cases[] = {
+      {"Toolbar", {}, "Toolbar"},
+      {"Toolbar", {"Toolbar"}, "Toolbar 2"},
+      {"Toolbar", {"Toolbar", "Movement Toolbar", "Status Bar"}, "Toolbar 2"},
+      {"Toolbar", {"Toolbar", "Toolbar 2"}, "Toolbar 3"},
+      {"Status Bar", {"Toolbar", "Toolbar 2"}, "Status Bar"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AfxDefaultBarTitle(c.pszDefault, c.titles), c.pszTitle) << c.pszDefault << " after " << c.titles.size();
 }
 
 }  // namespace
