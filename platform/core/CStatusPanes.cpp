@@ -57,8 +57,8 @@ int CStatusPanes::CommandToIndex(UINT nIDFind) const {
   return -1;
 }
 
-BOOL CStatusPanes::IsMessagePane(int nIndex) const {
-  return IsPane(nIndex) && m_panes[static_cast<size_t>(nIndex)].m_nID == ID_SEPARATOR ? TRUE : FALSE;
+bool CStatusPanes::IsMessagePane(int nIndex) const {
+  return IsPane(nIndex) && m_panes[static_cast<size_t>(nIndex)].m_nID == ID_SEPARATOR;
 }
 
 BOOL CStatusPanes::SetPaneText(int nIndex, LPCTSTR lpszNewText) {

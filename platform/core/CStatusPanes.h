@@ -32,7 +32,7 @@ public:
   UINT GetItemID(int nIndex) const;
   // -1 where no pane has the number.
   int CommandToIndex(UINT nIDFind) const;
-  BOOL IsMessagePane(int nIndex) const;
+  bool IsMessagePane(int nIndex) const;
 
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
   CString GetPaneText(int nIndex) const;
@@ -50,9 +50,9 @@ private:
   struct CPane {
     UINT m_nID = 0;
     CString m_strText;
-    BOOL m_bDisabled = FALSE;
+    bool m_bDisabled = false;
   };
-  BOOL IsPane(int nIndex) const { return nIndex >= 0 && nIndex < GetCount() ? TRUE : FALSE; }
+  bool IsPane(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
   void ShownChanged(int nIndex) const;
 
   std::vector<CPane> m_panes;

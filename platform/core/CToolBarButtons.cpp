@@ -27,10 +27,10 @@ BOOL CToolBarButtons::LoadBitmap(UINT nIDResource) {
   return TRUE;
 }
 
-BOOL CToolBarButtons::SetImageSize(CSize sizeImage) {
-  if (sizeImage.cx <= 0 || sizeImage.cy <= 0) return FALSE;
+bool CToolBarButtons::SetImageSize(CSize sizeImage) {
+  if (sizeImage.cx <= 0 || sizeImage.cy <= 0) return false;
   m_sizeImage = sizeImage;
-  return TRUE;
+  return true;
 }
 
 BOOL CToolBarButtons::SetItems(const UINT* lpIDArray, int nIDCount) {
@@ -48,21 +48,21 @@ int CToolBarButtons::CommandToIndex(UINT nIDFind) const {
   return it != m_arrItems.end() ? static_cast<int>(it - m_arrItems.begin()) : -1;
 }
 
-BOOL CToolBarButtons::IsSeparator(int nIndex) const {
+bool CToolBarButtons::IsSeparator(int nIndex) const {
   return nIndex >= 0 && nIndex < GetCount() && m_arrItems[static_cast<size_t>(nIndex)] == ID_SEPARATOR;
 }
 
-BOOL CToolBarButtons::GetImageRect(int nIndex, CRect& rRect) const {
-  if (nIndex < 0 || nIndex >= GetCount() || IsSeparator(nIndex) || !HasBitmap()) return FALSE;
+bool CToolBarButtons::GetImageRect(int nIndex, CRect& rRect) const {
+  if (nIndex < 0 || nIndex >= GetCount() || IsSeparator(nIndex) || !HasBitmap()) return false;
   const auto nImage =
       std::count_if(m_arrItems.begin(), m_arrItems.begin() + nIndex, [](UINT nID) { return nID != ID_SEPARATOR; });
   const LONG x = static_cast<LONG>(nImage) * m_sizeImage.cx;
-  if (x + m_sizeImage.cx > m_nBitmapWidth) return FALSE;
+  if (x + m_sizeImage.cx > m_nBitmapWidth) return false;
   rRect = CRect(x, 0, x + m_sizeImage.cx, std::min<LONG>(m_sizeImage.cy, m_nBitmapHeight));
-  return TRUE;
+  return true;
 }
 
-UINT CToolBarButtons::GetButtonStyle(int nIndex, BOOL bEnabled, BOOL bChecked) const {
+UINT CToolBarButtons::GetButtonStyle(int nIndex, bool bEnabled, bool bChecked) const {
   if (nIndex < 0 || nIndex >= GetCount()) return 0;
   if (IsSeparator(nIndex)) return TBBS_SEPARATOR;
   UINT nStyle = TBBS_BUTTON;

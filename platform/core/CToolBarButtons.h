@@ -24,8 +24,8 @@ public:
   // Takes bitmap nIDResource; FALSE, keeping the one before, when there is no
   // such bitmap or it is not whole.
   BOOL LoadBitmap(UINT nIDResource);
-  // FALSE, keeping the size before, for a size without area.
-  BOOL SetImageSize(CSize sizeImage);
+  // false, keeping the size before, for a size without area.
+  bool SetImageSize(CSize sizeImage);
   CSize GetImageSize() const { return m_sizeImage; }
   // FALSE, keeping the items before, for a negative count or no array.
   BOOL SetItems(const UINT* lpIDArray, int nIDCount);
@@ -36,20 +36,20 @@ public:
   UINT GetItemID(int nIndex) const;
   // -1 where no item has the command.
   int CommandToIndex(UINT nIDFind) const;
-  BOOL IsSeparator(int nIndex) const;
-  // Where the image of item nIndex lies in the bitmap; FALSE for a separator,
+  bool IsSeparator(int nIndex) const;
+  // Where the image of item nIndex lies in the bitmap; false for a separator,
   // beyond the items, without a bitmap or where the bitmap ends before it.
-  BOOL GetImageRect(int nIndex, CRect& rRect) const;
+  bool GetImageRect(int nIndex, CRect& rRect) const;
   // The TBBS_* style of item nIndex: a separator, or a button in the state
   // given; 0 beyond the items.
-  UINT GetButtonStyle(int nIndex, BOOL bEnabled, BOOL bChecked) const;
+  UINT GetButtonStyle(int nIndex, bool bEnabled, bool bChecked) const;
 
   // The bitmap as it is stored (RGBA, top row first), for the half to draw
   // the images from; empty until one is loaded.
   const std::vector<BYTE>& GetBitmapRgba() const { return m_bitmapRgba; }
   int GetBitmapWidth() const { return m_nBitmapWidth; }
   int GetBitmapHeight() const { return m_nBitmapHeight; }
-  BOOL HasBitmap() const { return m_nBitmapWidth > 0 ? TRUE : FALSE; }
+  bool HasBitmap() const { return m_nBitmapWidth > 0; }
 
 private:
   CSize m_sizeImage{16, 15};

@@ -30,10 +30,10 @@ TEST(ToolBarButtons, TheRecordGivesTheItemsAndTheKthButtonCutsTheKthImage) {
 
   const struct {
     int nIndex;
-    BOOL bHasImage;
+    bool bHasImage;
     LONG xImage;
   } cases[] = {
-      {0, TRUE, 0}, {2, TRUE, 32}, {3, FALSE, 0}, {4, TRUE, 48}, {11, TRUE, 128}, {12, FALSE, 0}, {-1, FALSE, 0},
+      {0, true, 0}, {2, true, 32}, {3, false, 0}, {4, true, 48}, {11, true, 128}, {12, false, 0}, {-1, false, 0},
   };
   for (const auto& c : cases) {
     CRect rect;
@@ -82,13 +82,13 @@ TEST(ToolBarButtons, StylesTellSeparatorsAndTheButtonsState) {
   ASSERT_TRUE(buttons.SetItems(ids, 2));
   const struct {
     int nIndex;
-    BOOL bEnabled;
-    BOOL bChecked;
+    bool bEnabled;
+    bool bChecked;
     UINT nStyle;
   } cases[] = {
-      {0, TRUE, FALSE, TBBS_BUTTON},    {0, FALSE, FALSE, TBBS_DISABLED},
-      {0, TRUE, TRUE, TBBS_CHECKED},    {0, FALSE, TRUE, TBBS_DISABLED | TBBS_CHECKED},
-      {1, FALSE, TRUE, TBBS_SEPARATOR}, {2, TRUE, FALSE, 0},
+      {0, true, false, TBBS_BUTTON},    {0, false, false, TBBS_DISABLED},
+      {0, true, true, TBBS_CHECKED},    {0, false, true, TBBS_DISABLED | TBBS_CHECKED},
+      {1, false, true, TBBS_SEPARATOR}, {2, true, false, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(buttons.GetButtonStyle(c.nIndex, c.bEnabled, c.bChecked), c.nStyle)
