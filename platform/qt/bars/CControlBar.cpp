@@ -1,15 +1,17 @@
-#include "platform/qt/bars/CControlBar.h"
+#include "platform/core/CControlBar.h"
 
 #include <QMenu>
-#include <QPoint>
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 using orlix::qt::ToQString;
+using orlix::qt::WidgetOf;
 
 namespace {
 constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
@@ -36,19 +38,19 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
     const QString title = ToQString(lpszDefaultTitle);
     int nSameTitle = 0;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;
-    if (m_hWnd->windowTitle().isEmpty())
-      m_hWnd->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+      if (pBar->m_hWnd != nullptr && WidgetOf(*pBar)->windowTitle().startsWith(title)) ++nSameTitle;
+    if (WidgetOf(*this)->windowTitle().isEmpty())
+      WidgetOf(*this)->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;
 }
 
-void CControlBar::ShowBarsMenu(const QPoint& globalPos) {
+void CControlBar::ShowBarsMenu(POINT ptScreen) {
   if (m_pDockSite == nullptr || m_hWnd == nullptr) return;
-  QMenu* pMenu = m_pDockSite->CreateControlBarMenu(m_hWnd);
+  QMenu* pMenu = orlix::qt::CreateControlBarMenu(*m_pDockSite, WidgetOf(*this));
   pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  pMenu->popup(globalPos);
+  pMenu->popup(QPoint(ptScreen.x, ptScreen.y));
 }
 
 BOOL CControlBar::LoadTitle(UINT nIDString) {
@@ -63,5 +65,3 @@ BOOL CControlBar::LoadTitle(UINT nIDString) {
 void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
-
-BOOL CControlBar::IsVisible() const { return m_hWnd != nullptr && !m_hWnd->isHidden(); }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/qt/bars/CControlBar.h"
+#include "platform/core/CControlBar.h"
 
 class QLabel;
 
@@ -32,7 +32,7 @@ public:
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
   struct Pane {

@@ -22,13 +22,15 @@
 #include <utility>
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
 #include "platform/qt/bars/X11FocusBounce.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetPeer.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 using orlix::qt::BounceXFocusBackTo;
@@ -40,7 +42,7 @@ class ToolBarWidget : public orlix::qt::WindowBridge<QToolBar> {
 public:
   using WindowBridge::WindowBridge;
 
-  CToolBar* Bar() const { return static_cast<CToolBar*>(CWnd::FromHandle(const_cast<ToolBarWidget*>(this))); }
+  CToolBar* Bar() const { return static_cast<CToolBar*>(orlix::qt::WindowOf(this)); }
 
 protected:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
@@ -100,7 +102,7 @@ protected:
   }
 
   void contextMenuEvent(QContextMenuEvent* pEvent) override {
-    if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu(pEvent->globalPos());
+    if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu({pEvent->globalPos().x(), pEvent->globalPos().y()});
     pEvent->accept();
   }
 
@@ -180,8 +182,8 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
   return FinishCreate(pParentWnd, dwStyle, nID, "Toolbar");
 }
 
-QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
-  auto* pBar = new ToolBarWidget(pParentWidget);
+std::unique_ptr<CWindowPeer> CToolBar::CreatePeer(const CREATESTRUCT& cs) {
+  auto* pBar = new ToolBarWidget(orlix::qt::ToWidget(cs.hwndParent));
   pBar->setObjectName(QStringLiteral("toolbar%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
   pBar->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
   pBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -190,10 +192,10 @@ QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidg
   QObject::connect(pBar, &QToolBar::topLevelChanged, pBar, [pBar](bool bFloating) {
     if (CToolBar* pOwner = pBar->Bar()) pOwner->OnFloatingChanged(bFloating);
   });
-  return pBar;
+  return orlix::qt::AdoptWidget(pBar, cs);
 }
 
-QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(m_hWnd); }
+QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(orlix::qt::WidgetOf(*this)); }
 
 void CToolBar::EnableDocking(DWORD dwDockStyle) {
   CControlBar::EnableDocking(dwDockStyle);
@@ -316,7 +318,7 @@ void CToolBar::AddSeparator(QToolBar& bar, bool bGrid) {
 
 void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGrid, bool bFlat) {
   auto* pAction = new QAction(&bar);
-  CMenu::SetItemID(pAction, nID);
+  orlix::qt::SetMenuItemID(pAction, nID);
   CString strPrompt;
   CString strTip;
   AfxLoadPrompt(nID, strPrompt, strTip);
@@ -365,9 +367,9 @@ void CToolBar::OnFloatingChanged(bool bFloating) {
   if ((m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0) {
     // The buttons change between the docked row and the floating grid; their
     // states come back with the next update pass.
-    QTimer::singleShot(0, m_hWnd, [this] {
+    QTimer::singleShot(0, orlix::qt::WidgetOf(*this), [this] {
       RebuildButtons();
-      m_hWnd->adjustSize();
+      orlix::qt::WidgetOf(*this)->adjustSize();
       if (m_pDockSite != nullptr) m_pDockSite->ScheduleIdleUpdate();
     });
   }
@@ -435,12 +437,12 @@ void CToolBar::ReshapeTo(QPoint globalCorner) {
   }
   if (nBest == m_nGridColumns) return;
   ReflowGrid(nBest);
-  m_hWnd->adjustSize();
+  orlix::qt::WidgetOf(*this)->adjustSize();
 }
 
 void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
   if ((m_dwBarStyle & CBRS_FLYBY) == 0 || m_pDockSite == nullptr || pAction == m_pCloseAction) return;
-  UINT nID = CMenu::GetItemID(pAction);
+  UINT nID = orlix::qt::MenuItemID(pAction);
   if (bEnter && nID != 0)
     m_pDockSite->OnMenuSelect(nID);
   else

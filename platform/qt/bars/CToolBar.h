@@ -8,9 +8,10 @@
 #include <QPoint>
 #include <vector>
 
-#include "platform/qt/bars/CControlBar.h"
+#include "platform/core/CControlBar.h"
 
 class QToolBar;
+class QWidget;
 class QAction;
 class QImage;
 struct CBitmapImage;
@@ -65,7 +66,7 @@ public:
   void RebuildButtons();
 
 protected:
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
   DWORD m_dwCtrlStyle = 0;
