@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CDocTemplate.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CFrameWnd.h"
@@ -18,7 +19,6 @@
 #include "platform/core/CWnd.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CDocTemplate.h"
 #include "platform/qt/app/FileDialog.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/settings/QtProfileStore.h"

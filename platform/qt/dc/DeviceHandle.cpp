@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/qt/dc/DrawingTrace.h"
 #include "platform/qt/dc/LineClipper.h"
 
 namespace orlix::qt {
@@ -172,15 +173,16 @@ bool DeviceHandle::LineTo(int x, int y) {
   const QPointF from = LogicalToDevice(m_position.x, m_position.y, s);
   const QPointF to = LogicalToDevice(x, y, s);
   m_position = CPoint(x, y);
-  if (!m_painter) return true;
+  if (!m_painter && !m_trace) return true;
   const ClipRect bounds{m_deviceRect.left() - kClipMargin, m_deviceRect.top() - kClipMargin,
                         m_deviceRect.right() + kClipMargin, m_deviceRect.bottom() + kClipMargin};
   if (const auto visible = ClipSegment({from.x(), from.y(), to.x(), to.y()}, bounds)) {
     const QLineF line(visible->x1, visible->y1, visible->x2, visible->y2);
-    if (m_holdLines)
+    if (m_painter && m_holdLines)
       m_heldLines.push_back(line);
-    else
+    else if (m_painter)
       m_painter->drawLine(line);
+    if (m_trace) m_trace->addLine(line);
   }
   return true;
 }

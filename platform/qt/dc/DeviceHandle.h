@@ -18,6 +18,8 @@ class QPainter;
 
 namespace orlix::qt {
 
+class DrawingTrace;
+
 class DeviceHandle {
 public:
   // The rectangle is in the painter's coordinates: a view's client area in
@@ -33,6 +35,9 @@ public:
   DeviceHandle(const DeviceHandle&) = delete;
   DeviceHandle& operator=(const DeviceHandle&) = delete;
 
+  // Lines drawn from now on are also recorded in trace (none: not recorded).
+  // A handle without a painter draws nothing but still records.
+  void setTrace(DrawingTrace* trace) { m_trace = trace; }
   // Lines are held and given to the painter in one call when the handle
   // ends, which costs the painter far less than a call a line. Only for a
   // drawing that nothing else paints into while the handle lives (a page
@@ -85,6 +90,7 @@ private:
   QPointF LogicalToDevice(double x, double y, const Scale& s) const;
 
   QPainter* m_painter;
+  DrawingTrace* m_trace = nullptr;
   bool m_holdLines = false;
   std::vector<QLineF> m_heldLines;
   QRectF m_deviceRect;

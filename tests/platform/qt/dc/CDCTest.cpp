@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/qt/dc/DrawingTrace.h"
 #include "platform/qt/dc/LineClipper.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
@@ -203,7 +204,7 @@ TEST_F(CDCTest, AContextWithoutHandlesDoesNothing) {
 }
 
 // Held lines reach the painter in one call when the context ends; they set
-// the same pixels as lines drawn one at a time.
+// the same pixels as lines drawn one at a time, and the trace sees them all.
 TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
   // A polyline through shared ends, steep and shallow slopes, a point, and
   // lines running off every edge of a 97 x 61 device.
@@ -213,15 +214,19 @@ TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
   const auto draw = [&](bool bHold) {
     Open(97, 61);
     MapLikeTheScene(97, 61);
+    orlix::qt::DrawingTrace trace;
+    m_dc->m_hDC->setTrace(&trace);
     if (bHold) m_dc->m_hDC->holdLines();
     m_dc->MoveTo(points[0].x, points[0].y);
     for (const CPoint& p : points) m_dc->LineTo(p.x, p.y);
-    return Finish().copy();
+    return std::pair(Finish().copy(), trace);
   };
-  const QImage oneByOne = draw(false);
-  const QImage held = draw(true);
+  const auto [oneByOne, oneByOneTrace] = draw(false);
+  const auto [held, heldTrace] = draw(true);
   EXPECT_GT(CountBlack(oneByOne), 100);
   EXPECT_EQ(held, oneByOne);
+  EXPECT_TRUE(heldTrace == oneByOneTrace);
+  EXPECT_TRUE(heldTrace.bounds().contains(QRect(0, 0, 97, 61)));
 }
 
 TEST(LineClipperTest, ClipsToTheRectangleAndRejectsMisses) {

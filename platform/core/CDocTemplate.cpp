@@ -1,4 +1,4 @@
-#include "platform/qt/app/CDocTemplate.h"
+#include "platform/core/CDocTemplate.h"
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
