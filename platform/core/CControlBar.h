@@ -1,6 +1,5 @@
 // A bar docked at an edge of its frame or floating: the base of toolbars and
-// status bars. Its style word holds the CBRS_* flags it was made with. The
-// frame keeps its bars in a list of these; the windowing half defines them.
+// status bars. Its style word holds the CBRS_* flags it was made with.
 #pragma once
 
 #include "platform/core/CWnd.h"

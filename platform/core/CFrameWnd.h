@@ -169,4 +169,6 @@ protected:
 private:
   // The frame's window, null while it has none.
   CFramePeer* FramePeer() const { return static_cast<CFramePeer*>(GetPeer()); }
+
+  friend class CControlBar;
 };

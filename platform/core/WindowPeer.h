@@ -51,6 +51,8 @@ public:
   virtual void RemoveBar(CControlBar& bar) = 0;
   // Docks the bar at the edge dwSite (CBRS_ALIGN_*) on a row of its own.
   virtual void DockBar(CControlBar& bar, DWORD dwSite) = 0;
+  // The menu of the frame's bars, opened over bar at ptScreen.
+  virtual void ShowBarsMenu(CControlBar& bar, POINT ptScreen) = 0;
   // The text of the status bar's message pane.
   virtual void SetStatusText(const CString& strText) = 0;
   // Has CFrameWnd::RunIdleUpdate called once the paints the input caused are done.

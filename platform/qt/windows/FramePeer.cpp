@@ -79,6 +79,12 @@ public:
     RedockArea(area);
   }
 
+  void ShowBarsMenu(CControlBar& bar, POINT ptScreen) override {
+    QMenu* pMenu = CreateControlBarMenu(m_frame, WidgetOf(bar));
+    pMenu->setAttribute(Qt::WA_DeleteOnClose);
+    pMenu->popup(QPoint(ptScreen.x, ptScreen.y));
+  }
+
   void SetStatusText(const CString& strText) override {
     if (auto* pStatus = dynamic_cast<CStatusBar*>(m_frame.GetControlBar(AFX_IDW_STATUS_BAR)))
       pStatus->SetPaneText(0, strText);

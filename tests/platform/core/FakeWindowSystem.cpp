@@ -64,6 +64,7 @@ public:
   void AddBar(CControlBar&) override {}
   void RemoveBar(CControlBar&) override {}
   void DockBar(CControlBar&, DWORD) override {}
+  void ShowBarsMenu(CControlBar&, POINT) override {}
   void SetStatusText(const CString& strText) override { m_system.m_strStatusText = strText.GetString(); }
   void PostIdleUpdate() override { ++m_system.m_nIdleUpdatesPosted; }
   BOOL ReadsClosedMenus() const override { return FALSE; }

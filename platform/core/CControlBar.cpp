@@ -1,17 +1,9 @@
 #include "platform/core/CControlBar.h"
 
-#include <QMenu>
-#include <QToolBar>
-#include <QWidget>
+#include <cstring>
 
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/FramePeer.h"
-#include "platform/qt/windows/WidgetHandle.h"
-
-using orlix::qt::ToQString;
-using orlix::qt::WidgetOf;
 
 namespace {
 constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
@@ -35,22 +27,25 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
     return FALSE;
   }
   if (m_pDockSite != nullptr) {
-    const QString title = ToQString(lpszDefaultTitle);
+    const std::size_t nTitleLength = std::strlen(lpszDefaultTitle);
     int nSameTitle = 0;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr && WidgetOf(*pBar)->windowTitle().startsWith(title)) ++nSameTitle;
-    if (WidgetOf(*this)->windowTitle().isEmpty())
-      WidgetOf(*this)->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+      if (pBar->m_hWnd != nullptr &&
+          std::strncmp(pBar->GetWindowText().GetString(), lpszDefaultTitle, nTitleLength) == 0)
+        ++nSameTitle;
+    if (GetWindowText().IsEmpty()) {
+      CString strTitle(lpszDefaultTitle);
+      if (nSameTitle != 0) strTitle.Format("%s %d", lpszDefaultTitle, nSameTitle + 1);
+      SetWindowText(strTitle);
+    }
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;
 }
 
 void CControlBar::ShowBarsMenu(POINT ptScreen) {
-  if (m_pDockSite == nullptr || m_hWnd == nullptr) return;
-  QMenu* pMenu = orlix::qt::CreateControlBarMenu(*m_pDockSite, WidgetOf(*this));
-  pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  pMenu->popup(QPoint(ptScreen.x, ptScreen.y));
+  if (m_pDockSite != nullptr && m_hWnd != nullptr && m_pDockSite->GetPeer() != nullptr)
+    m_pDockSite->FramePeer()->ShowBarsMenu(*this, ptScreen);
 }
 
 BOOL CControlBar::LoadTitle(UINT nIDString) {
