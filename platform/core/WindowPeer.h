@@ -35,7 +35,8 @@ public:
   // The title of a top-level window; its text for other windows.
   virtual void SetText(const CString& strText) = 0;
   virtual CString GetText() const = 0;
-  // Destroys the window; its object hears of it through CWnd::OnPeerDestroyed.
+  // Destroys the window (its children first); an object still bound to it
+  // hears of it through CWnd::OnPeerDestroyed.
   virtual void Destroy() = 0;
 };
 

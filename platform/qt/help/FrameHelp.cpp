@@ -131,11 +131,11 @@ public:
 };
 
 FrameHelpHandler g_handler;
-const bool g_bInstalled = (AfxSetFrameHelpHandler(&g_handler), true);
 
 }  // namespace
 
 }  // namespace orlix::qt
 
-// What the build names to keep this object in each program.
-extern "C" const bool orlix_qt_help_handler_installed = orlix::qt::g_bInstalled;
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_help_handler_installed = (AfxSetFrameHelpHandler(&orlix::qt::g_handler), true);

@@ -42,11 +42,11 @@ public:
 };
 
 ViewPrintHandler g_handler;
-const bool g_bInstalled = (AfxSetViewPrintHandler(&g_handler), true);
 
 }  // namespace
 
 }  // namespace orlix::qt
 
-// What the build names to keep this object in each program.
-extern "C" const bool orlix_qt_print_handler_installed = orlix::qt::g_bInstalled;
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_print_handler_installed = (AfxSetViewPrintHandler(&orlix::qt::g_handler), true);

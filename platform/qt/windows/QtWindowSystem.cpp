@@ -38,11 +38,11 @@ public:
 };
 
 QtWindowSystem g_system;
-const bool g_bInstalled = (AfxSetWindowSystem(&g_system), true);
 
 }  // namespace
 
 }  // namespace orlix::qt
 
-// What the build names to keep this object in each program.
-extern "C" const bool orlix_qt_window_system_installed = orlix::qt::g_bInstalled;
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_window_system_installed = (AfxSetWindowSystem(&orlix::qt::g_system), true);
