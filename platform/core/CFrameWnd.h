@@ -27,6 +27,15 @@ struct CCreateContext {
   CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
+// An item of the frame's menu of bars: a bar by its window title, checked
+// while it is shown, with the prompt of string nIDPrompt.
+struct CBarMenuItem {
+  CControlBar* pBar = nullptr;
+  CString strTitle;
+  BOOL bChecked = FALSE;
+  UINT nIDPrompt = 0;
+};
+
 #define FWS_ADDTOTITLE 0x00008000
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
@@ -68,6 +77,13 @@ public:
   // The first bar made with that control number, or null.
   CControlBar* GetControlBar(UINT nID) const;
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
+  // The menu of the docking area and the bars: each bar with a window, its
+  // prompt CControlBar::LoadTitle's, else that of the command that shows and
+  // hides it (View > Toolbar for the first toolbar).
+  std::vector<CBarMenuItem> GetBarMenuItems() const;
+  // An item of that menu was chosen: the bar, unless it has gone since,
+  // is shown or hidden.
+  void OnBarMenuItem(CControlBar* pBar, BOOL bShow);
 
   // The status bar's message pane.
   void SetMessageText(LPCTSTR lpszText);

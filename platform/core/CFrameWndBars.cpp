@@ -1,6 +1,7 @@
 // The frame's control bars: the list of them, where they dock, and the
 // View menu's commands that show and hide them.
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CControlBar.h"
@@ -31,6 +32,22 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
     if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID) return pBar;
   }
   return nullptr;
+}
+
+std::vector<CBarMenuItem> CFrameWnd::GetBarMenuItems() const {
+  std::vector<CBarMenuItem> items;
+  for (CControlBar* pBar : m_listControlBars) {
+    if (pBar->m_hWnd == nullptr) continue;
+    const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
+    const UINT nIDPrompt = pBar->GetTitleID() != 0 ? pBar->GetTitleID() : (GetControlBar(nID) == pBar ? nID : 0);
+    items.push_back({pBar, pBar->GetWindowText(), pBar->IsVisible(), nIDPrompt});
+  }
+  return items;
+}
+
+void CFrameWnd::OnBarMenuItem(CControlBar* pBar, BOOL bShow) {
+  if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
+    ShowControlBar(pBar, bShow, FALSE);
 }
 
 void CFrameWnd::AddControlBar(CControlBar* pBar) {

@@ -19,6 +19,7 @@
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
+#include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/FrameMenuBar.h"
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuItems.h"
@@ -156,21 +157,14 @@ QMainWindow* GetMainWindow(const CFrameWnd& frame) { return qobject_cast<QMainWi
 
 QMenu* CreateControlBarMenu(CFrameWnd& frame, QWidget* pParent) {
   auto* pMenu = new QMenu(pParent);
-  for (CControlBar* pBar : frame.GetControlBars()) {
-    if (pBar->m_hWnd == nullptr) continue;
-    QAction* pItem = pMenu->addAction(WidgetOf(*pBar)->windowTitle());
+  for (const CBarMenuItem& item : frame.GetBarMenuItems()) {
+    QAction* pItem = pMenu->addAction(ToQString(item.strTitle));
     pItem->setCheckable(true);
-    pItem->setChecked(pBar->IsVisible() != FALSE);
-    // The item's prompt is the bar's own, else that of the command that
-    // shows and hides it (View > Toolbar for the first toolbar).
-    const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
-    SetMenuItemID(pItem, pBar->GetTitleID() != 0 ? pBar->GetTitleID() : (frame.GetControlBar(nID) == pBar ? nID : 0));
-    QObject::connect(pItem, &QAction::triggered, pMenu, [&frame, pBar](bool bShow) {
-      // The bar may have gone while the menu was open.
-      const auto& bars = frame.GetControlBars();
-      if (std::find(bars.begin(), bars.end(), pBar) != bars.end())
-        frame.ShowControlBar(pBar, bShow ? TRUE : FALSE, FALSE);
-    });
+    pItem->setChecked(item.bChecked != FALSE);
+    SetMenuItemID(pItem, item.nIDPrompt);
+    CControlBar* pBar = item.pBar;  // may have gone by the time it is chosen
+    QObject::connect(pItem, &QAction::triggered, pMenu,
+                     [&frame, pBar](bool bShow) { frame.OnBarMenuItem(pBar, bShow ? TRUE : FALSE); });
   }
   ShowMenuPrompts(pMenu, &frame);
   return pMenu;

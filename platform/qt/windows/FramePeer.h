@@ -19,9 +19,8 @@ std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT
 
 // The frame's main window, null while it has none.
 QMainWindow* GetMainWindow(const CFrameWnd& frame);
-// The menu of the docking area and the bars: each bar by its window title,
-// checked while it is shown, with its prompt (CControlBar::LoadTitle's, else
-// its command's); choosing one shows or hides it. The caller owns the menu.
+// The frame's menu of bars (CFrameWnd::GetBarMenuItems); choosing an item
+// shows or hides its bar. The caller owns the menu.
 QMenu* CreateControlBarMenu(CFrameWnd& frame, QWidget* pParent);
 
 }  // namespace orlix::qt

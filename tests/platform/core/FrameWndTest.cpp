@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CControlBar.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CView.h"
@@ -82,14 +83,24 @@ BEGIN_MESSAGE_MAP(CTestApp, CCmdTarget)
   ON_COMMAND(kAppOnly, OnRun)
 END_MESSAGE_MAP()
 
+class CTestBar : public CControlBar {
+public:
+  BOOL Create(CWnd* pParentWnd, UINT nID) { return FinishCreate(pParentWnd, WS_CHILD | WS_VISIBLE, nID, "Toolbar"); }
+  int GetCount() const override { return 0; }
+  void OnUpdateCmdUI(CFrameWnd*, BOOL) override { ++m_nUpdates; }
+
+  int m_nUpdates = 0;
+};
+
 class RecordingMode : public CFrameMode {
 public:
-  explicit RecordingMode(UINT nTakes = 0, UINT nIdleMessage = 0, bool bKeeps = false)
-      : m_nTakes(nTakes), m_nIdleMessage(nIdleMessage), m_bKeeps(bKeeps) {}
+  explicit RecordingMode(UINT nTakes = 0, UINT nIdleMessage = 0, bool bKeeps = false, bool bAllowsBars = true)
+      : m_nTakes(nTakes), m_nIdleMessage(nIdleMessage), m_bKeeps(bKeeps), m_bAllowsBars(bAllowsBars) {}
   bool OnKeyDown(UINT nVirtKey, BOOL, BOOL, BOOL) override { return nVirtKey == m_nTakes; }
   void OnCommandKey() override { ++m_nCommandKeys; }
   UINT GetIdleMessageID() const override { return m_nIdleMessage; }
   bool KeepsMessage() const override { return m_bKeeps; }
+  bool AllowsBars() const override { return m_bAllowsBars; }
 
   int m_nCommandKeys = 0;
 
@@ -97,6 +108,7 @@ private:
   UINT m_nTakes;
   UINT m_nIdleMessage;
   bool m_bKeeps;
+  bool m_bAllowsBars;
 };
 
 class FrameWndTest : public ::testing::Test {
@@ -246,6 +258,50 @@ TEST_F(FrameWndTest, RequestsBeforeTheUpdatePassRunsAskForOnePass) {
   m_pFrame->RunIdleUpdate();
   m_pFrame->ScheduleIdleUpdate();
   EXPECT_EQ(m_system.m_nIdleUpdatesPosted, nBefore + 2);
+}
+
+// View > Toolbar checks the first bar of its number and shows or hides it;
+// the bars' menu names every bar, numbered from the second of a title, with
+// the prompt of that command for the first only; a mode that hides the bars
+// disables the command.
+TEST_F(FrameWndTest, TheBarCommandsAndTheBarsMenuFollowTheBars) {
+  CTestBar first;
+  CTestBar second;
+  ASSERT_TRUE(first.Create(m_pFrame, AFX_IDW_TOOLBAR));
+  ASSERT_TRUE(second.Create(m_pFrame, AFX_IDW_TOOLBAR));
+  const auto state = [this] {
+    CCmdUI ui;
+    ui.m_nID = ID_VIEW_TOOLBAR;
+    ui.DoUpdate(m_pFrame, TRUE);
+    return std::pair(ui.m_bEnabled, ui.m_nCheck);
+  };
+  EXPECT_EQ(state(), std::pair(TRUE, 1));
+  m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(first.IsVisible());
+  EXPECT_TRUE(second.IsVisible());
+  EXPECT_EQ(state(), std::pair(TRUE, 0));
+
+  const std::vector<CBarMenuItem> items = m_pFrame->GetBarMenuItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].strTitle, CString("Toolbar"));
+  EXPECT_EQ(items[1].strTitle, CString("Toolbar 2"));
+  EXPECT_EQ(items[0].bChecked, FALSE);
+  EXPECT_EQ(items[1].bChecked, TRUE);
+  EXPECT_EQ(items[0].nIDPrompt, static_cast<UINT>(ID_VIEW_TOOLBAR));
+  EXPECT_EQ(items[1].nIDPrompt, 0u);
+
+  RecordingMode preview(0, 0, false, false);
+  m_pFrame->AddMode(&preview);
+  EXPECT_EQ(state().first, FALSE);
+  m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(first.IsVisible()) << "a disabled command changes nothing";
+  m_pFrame->RemoveMode(&preview);
+
+  m_pFrame->OnIdleUpdateCmdUI();
+  EXPECT_EQ(first.m_nUpdates, 1);
+  EXPECT_EQ(second.m_nUpdates, 1);
+  m_pFrame->OnBarMenuItem(&first, TRUE);
+  EXPECT_TRUE(first.IsVisible());
 }
 
 TEST_F(FrameWndTest, TheTitleNamesTheDocumentBeforeTheFrame) {
