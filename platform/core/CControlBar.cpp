@@ -1,13 +1,11 @@
 #include "platform/core/CControlBar.h"
 
-#include <cstring>
+#include <vector>
 
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/ControlBarStyle.h"
+#include "platform/core/ControlBarTitle.h"
 #include "platform/core/resources/Resources.h"
-
-namespace {
-constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
-}
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -20,24 +18,17 @@ CControlBar::~CControlBar() {
 
 BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle) {
   if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
-  m_dwBarStyle = dwStyle & kBarStyleBits;
+  m_dwBarStyle = AfxBarStyleBits(dwStyle);
   if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
-  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID)) {
+  if (!CWnd::CreateEx(0, nullptr, nullptr, AfxBarWindowStyle(dwStyle), CRect(0, 0, 0, 0), pParentWnd, nID)) {
     m_pDockSite = nullptr;
     return FALSE;
   }
   if (m_pDockSite != nullptr) {
-    const std::size_t nTitleLength = std::strlen(lpszDefaultTitle);
-    int nSameTitle = 0;
+    std::vector<CString> titles;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr &&
-          std::strncmp(pBar->GetWindowText().GetString(), lpszDefaultTitle, nTitleLength) == 0)
-        ++nSameTitle;
-    if (GetWindowText().IsEmpty()) {
-      CString strTitle(lpszDefaultTitle);
-      if (nSameTitle != 0) strTitle.Format("%s %d", lpszDefaultTitle, nSameTitle + 1);
-      SetWindowText(strTitle);
-    }
+      if (pBar->m_hWnd != nullptr) titles.push_back(pBar->GetWindowText());
+    if (GetWindowText().IsEmpty()) SetWindowText(AfxDefaultBarTitle(lpszDefaultTitle, titles));
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;
@@ -57,6 +48,6 @@ BOOL CControlBar::LoadTitle(UINT nIDString) {
   return TRUE;
 }
 
-void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = AfxBarStyleBits(dwStyle); }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }

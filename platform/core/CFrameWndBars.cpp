@@ -6,6 +6,7 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusPanes.h"
 
 void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
   m_dwDockStyle |= (dwDockStyle & CBRS_ALIGN_ANY);
@@ -84,8 +85,6 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
   // The state is kept from the window system's reports: the pass, which runs
   // after every key and click, never waits for it.
-  UINT nVirtKey = VK_SCROLL;
-  if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
-  if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;
+  const UINT nVirtKey = AfxLockKeyOfIndicator(pCmdUI->m_nID);
   pCmdUI->Enable(GetPeer() != nullptr && FramePeer()->IsLockKeyOn(nVirtKey) ? TRUE : FALSE);
 }

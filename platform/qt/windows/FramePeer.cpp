@@ -16,6 +16,7 @@
 #include "platform/core/CMenu.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/LockKeys.h"
+#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
@@ -24,7 +25,6 @@
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/ResourceIcons.h"
-#include "platform/qt/windows/ToolBarRows.h"
 #include "platform/qt/windows/WidgetPeer.h"
 
 namespace orlix::qt {
@@ -124,7 +124,7 @@ private:
           !pTb->isFloating())
         placed.push_back(pTb);
     }
-    ToolBarRowPlan plan = PlanToolBarRows(docked, placed);
+    ToolBarRowPlan plan = AfxPlanToolBarRows(docked, placed);
     // Docking the bars one by one at creation plans the same rows twice. Until
     // the frame is first shown nobody can have moved a bar, so rows laid out
     // as planned are still so.
