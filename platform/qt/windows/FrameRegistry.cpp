@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/CFrameMode.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/StandardIds.h"
 #include "platform/qt/input/FrameInput.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/windows/IdleUpdates.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/ModalReactivation.h"
 
 namespace orlix::qt {
@@ -29,10 +30,10 @@ public:
   }
   QMenuBar* MenuBar() const override {
     CMenu* pMenu = m_pFrame->GetMenu();
-    return pMenu != nullptr ? qobject_cast<QMenuBar*>(pMenu->m_hMenu) : nullptr;
+    return pMenu != nullptr ? qobject_cast<QMenuBar*>(MenuWidget(*pMenu)) : nullptr;
   }
   void HelpFromMenu() override {
-    for (FrameMode* pMode : std::vector(m_pFrame->GetModes())) pMode->OnCommandKey();
+    for (CFrameMode* pMode : std::vector(m_pFrame->GetModes())) pMode->OnCommandKey();
     m_pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
   }
 

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/qt/input/FrameInput.h"
-#include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/FrameRegistry.h"
 #include "platform/qt/windows/FrameWidget.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 namespace {
@@ -41,7 +42,7 @@ bool IsQuietSinceLastPass(const CFrameWnd* pFrame) {
 // A frame's pass begins, counting the stirs up to now as shown.
 void MarkPass(const QObject* pWatched) {
   for (const CFrameWnd* pFrame : RegisteredFrames()) {
-    if (pFrame->m_hWnd != pWatched) continue;
+    if (WidgetOf(*pFrame) != pWatched) continue;
     if (const auto it = FindMark(pFrame); it != PassMarks().end())
       it->second = g_nStirs;
     else
@@ -64,7 +65,7 @@ bool IsQuietRelease(QObject* pWatched) {
   if (pClass != &QWidget::staticMetaObject && pClass != &QFrame::staticMetaObject &&
       pClass != &QMainWindow::staticMetaObject)
     return false;
-  const CWnd* pWnd = CWnd::FromHandle(pWidget);
+  const CWnd* pWnd = WindowOf(pWidget);
   return pWnd != nullptr && AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_KEYUP, 0, 0) == nullptr &&
          AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_SYSKEYUP, 0, 0) == nullptr;
 }

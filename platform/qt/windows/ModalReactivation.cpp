@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/core/CFrameWnd.h"
+
 #include "platform/qt/windows/FrameRegistry.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 namespace {
@@ -21,14 +23,15 @@ constexpr char kReactivatesFrame[] = "orlixReactivatesFrame";
 // becomes active again, with its focus where it was.
 void ReactivateAfterModal(QWidget* pModal) {
   CFrameWnd* pOwner = FindOwningFrame(pModal->parentWidget());
-  QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsRegisteredFrame(pOwner) ? pOwner->m_hWnd : nullptr;
+  QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsRegisteredFrame(pOwner) ? WidgetOf(*pOwner) : nullptr;
   QTimer::singleShot(0, qApp, [pOwnerWindow] {
     if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
     const QWidget* pActive = QApplication::activeWindow();
     if (pActive != nullptr && pActive->isVisible()) return;
     QWidget* pWindow = pOwnerWindow;
     for (auto it = RegisteredFrames().begin(); pWindow == nullptr && it != RegisteredFrames().end(); ++it)
-      if ((*it)->m_hWnd != nullptr && (*it)->m_hWnd->isVisible()) pWindow = (*it)->m_hWnd;
+      if (QWidget* pFrameWindow = WidgetOf(**it); pFrameWindow != nullptr && pFrameWindow->isVisible())
+        pWindow = pFrameWindow;
     if (pWindow != nullptr && pWindow->isVisible()) pWindow->activateWindow();
   });
 }

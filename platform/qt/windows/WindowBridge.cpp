@@ -2,13 +2,13 @@
 #include <QKeyEvent>
 
 #include "platform/qt/input/KeyMessage.h"
-#include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 namespace orlix::qt {
 
 void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, std::function<void()> fnDefault) {
-  CWnd* pWnd = CWnd::FromHandle(pWidget);
+  CWnd* pWnd = WindowOf(pWidget);
   if (pWnd == nullptr) {
     fnDefault();
     return;
@@ -24,7 +24,7 @@ void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, std::function<void()>
 }
 
 void DispatchResizeEvent(QWidget* pWidget) {
-  CWnd* pWnd = CWnd::FromHandle(pWidget);
+  CWnd* pWnd = WindowOf(pWidget);
   if (pWnd == nullptr) return;
   QSize size = pWidget->contentsRect().size();
   DWORD lParam = (static_cast<DWORD>(size.height() & 0xFFFF) << 16) | static_cast<DWORD>(size.width() & 0xFFFF);
