@@ -16,8 +16,8 @@
 
 #include "app/MainFrm.h"
 #include "app/MyOrlixView.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/windows/CMenu.h"

@@ -13,15 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/app/DisplayChoice.h"
 #include "platform/qt/app/EndSignals.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/app/QtArguments.h"
 #include "platform/qt/app/WaylandNotices.h"
 #include "platform/qt/strings/QtStrings.h"
@@ -158,6 +160,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(orlix::qt::ProgramIcon());
     CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
+    pApp->SetAppHost(std::make_unique<orlix::qt::QtAppHost>());
 
     if (pApp->InitInstance())
       nExitCode = pApp->Run();

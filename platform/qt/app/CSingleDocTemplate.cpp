@@ -1,8 +1,8 @@
 #include "platform/qt/app/CSingleDocTemplate.h"
 
 #include "platform/core/CDocument.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/MessageBox.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CView.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/help/HelpWindow.h"
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/ScreenPlacement.h"

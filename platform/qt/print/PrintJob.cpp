@@ -5,7 +5,7 @@
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CPrintInfo.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/print/PrintServiceAnswer.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CView.h"

@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/input/FrameInput.h"

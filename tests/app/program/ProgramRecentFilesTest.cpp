@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/StandardIds.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "tests/support/TempDir.h"

@@ -13,8 +13,8 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"

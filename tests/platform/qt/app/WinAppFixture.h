@@ -6,8 +6,9 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CCommandLineInfo.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/CView.h"
@@ -66,10 +67,10 @@ public:
   void OnDraw(CDC*) override {}
 };
 
-// An application whose file-name prompt answers from a list.
+// An application on Qt whose file-name prompt answers from a list.
 class CProbeApp : public CWinApp {
 public:
-  CProbeApp() : CWinApp("Orlix") {}
+  CProbeApp() : CWinApp("Orlix") { SetAppHost(std::make_unique<orlix::qt::QtAppHost>()); }
   std::vector<CString> answers;
   int nPrompts = 0;
   BOOL DoPromptFileName(CString& fileName, BOOL /*bOpenFileDialog*/) override {

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/windows/CWnd.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 

@@ -3,6 +3,7 @@
 // until the main window closes and then ExitInstance. It keeps the document
 // templates, the settings store with the recent-file list, handles the
 // application's file commands and serves documents as their CDocumentHost.
+// What needs the window system it asks of the installed CAppHost.
 #pragma once
 
 #include <memory>
@@ -15,12 +16,12 @@
 #include "platform/core/DocumentHost.h"
 #include "platform/core/ProfileStore.h"
 
+class CAppHost;
 class CCmdUI;
 class CDocTemplate;
 class CDocument;
 class CWnd;
-class QFileDialog;
-class QWidget;
+class CWindowWatch;
 
 class CWinApp : public CCmdTarget, public CDocumentHost {
   DECLARE_DYNAMIC(CWinApp)
@@ -30,6 +31,12 @@ public:
   // taken from string AFX_IDS_APP_TITLE when the platform starts it.
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
   ~CWinApp() override;
+
+  // What the application asks of the windowing half, given by the half's
+  // entry point before InitInstance (tests give their own); null, and until
+  // then, the host without a window system.
+  void SetAppHost(std::unique_ptr<CAppHost> pHost);
+  CAppHost& GetAppHost() { return *m_pAppHost; }
 
   // Start-up and the run.
   virtual BOOL InitInstance();
@@ -97,10 +104,8 @@ public:
   void AddToRecentFileList(LPCTSTR lpszPathName) override;
   void OnDocumentTitleChanged(CDocument* pDocument) override;
 
-  // The file-name dialog behind Open and Save As: all files only, no
-  // default extension; the name comes back as the bytes of the file's path.
+  // The file-name dialog behind Open and Save As, over the main window.
   virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
-  static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName, QWidget* pParent);
 
   // Start-up steps that have nothing to do on this platform.
   BOOL Enable3dControls() { return TRUE; }
@@ -142,8 +147,8 @@ private:
   std::vector<CDocTemplate*> m_templateList;
   BOOL m_bProfileWarningShown = FALSE;
   BOOL m_bEndRequested = FALSE;
-  struct MainWndWatch;
-  std::unique_ptr<MainWndWatch> m_pMainWndWatch;
+  std::unique_ptr<CAppHost> m_pAppHost;
+  std::unique_ptr<CWindowWatch> m_pMainWndWatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,16 +1,14 @@
 // The application's command line: its usage and version texts, the parse,
 // and what each shell command starts, printing from the command line among
 // them.
+#include <filesystem>
+
+#include "platform/core/AppHost.h"
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CWinApp.h"
-#include "platform/qt/print/PrintRequest.h"
-#include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CWnd.h"
-
-using orlix::qt::ToQString;
 
 namespace {
 
@@ -37,6 +35,15 @@ private:
 };
 
 }  // namespace
+
+void CWinApp::SetCommandLine(int argc, char** argv) {
+  m_argc = argc;
+  m_argv = argv;
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) {
+    m_strExeName = std::filesystem::path(argv[0]).filename().string();
+    m_pszExeName = m_strExeName;
+  }
+}
 
 CString CWinApp::GetUsageText() {
   const CString exe = m_pszExeName ? m_pszExeName : "orlix";
@@ -154,14 +161,13 @@ BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
 }
 
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
-  AFX_CMDHANDLERINFO info;
-  if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
+  CAppHost& host = GetAppHost();
+  if (m_pMainWnd == nullptr || !host.HandlesCommand(m_pMainWnd, ID_FILE_PRINT_DIRECT)) {
     AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  orlix::qt::PrintRequest request(
-      rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo ? ToQString(rCmdInfo.m_strPrinterName) : QString());
-  m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-  return request.Outcome() == orlix::qt::PrintOutcome::Printed;
+  return host.PrintDirect(m_pMainWnd, rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                          ? static_cast<LPCTSTR>(rCmdInfo.m_strPrinterName)
+                                          : nullptr);
 }
