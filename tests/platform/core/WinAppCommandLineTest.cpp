@@ -1,0 +1,115 @@
+// The command line through the application, without a window system: what
+// each switch asks of the host, the exit status, and what the user is told.
+#include <string>
+#include <vector>
+
+#include "tests/platform/core/WinAppFixture.h"
+#include "tests/support/RecordingMessageBox.h"
+
+namespace {
+
+std::string Label(const std::vector<const char*>& args) {
+  std::string label;
+  for (const char* pszArg : args) label += std::string(" ") + pszArg;
+  return label;
+}
+
+}  // namespace
+
+TEST_F(WinAppCoreTest, EachShellCommandAsksTheHostForItsOwnWorkAndSetsTheExitStatus) {
+  const struct {
+    std::vector<const char*> args;
+    bool bOpens;      // the template's answer
+    bool bPrintable;  // the main window's route has Print Direct
+    bool bPrints;
+    BOOL bRuns;
+    int nExitCode;
+    Names calls;
+  } cases[] = {
+      {{}, true, true, true, TRUE, 0, {"new"}},
+      {{}, false, true, true, FALSE, 1, {"new"}},
+      {{"/tmp/a"}, true, true, true, TRUE, 0, {"open /tmp/a"}},
+      {{"/tmp/./b/../a"}, false, true, true, FALSE, 1, {"open /tmp/a"}},
+      {{"/p", "/tmp/a"}, true, true, true, FALSE, 0, {"open /tmp/a", "print (default)"}},
+      {{"/pt", "/tmp/a", "lp2"}, true, true, true, FALSE, 0, {"open /tmp/a", "print lp2"}},
+      {{"/p", "/tmp/a"}, true, true, false, FALSE, 1, {"open /tmp/a", "print (default)"}},
+      {{"/p", "/tmp/a"}, true, false, true, FALSE, 1, {"open /tmp/a"}},
+      {{"/p", "/tmp/a"}, false, true, true, FALSE, 1, {"open /tmp/a"}},
+      {{"/p"}, true, true, true, FALSE, 1, {}},
+      {{"/pt", "/tmp/a"}, true, true, true, FALSE, 1, {}},
+      {{"/unregister"}, true, true, true, FALSE, 0, {}},
+      {{"/dde"}, true, true, true, TRUE, 0, {"new"}},
+      {{"/automation", "/tmp/a"}, true, true, true, TRUE, 0, {"open /tmp/a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Label(c.args));
+    Restart();
+    Start();
+    templates.front().bOpens = c.bOpens;
+    host->bPrintable = c.bPrintable;
+    host->bPrints = c.bPrints;
+    RecordingMessageBox boxes;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Process(c.args), c.bRuns);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host->calls, c.calls);
+    EXPECT_EQ(app->ExitInstance(), c.nExitCode);
+  }
+}
+
+// The user who started the program from a desktop sees the box; a script
+// reads the same text on standard error. The window stays hidden.
+TEST_F(WinAppCoreTest, APrintSwitchThatCannotBeCarriedOutSaysWhyInABoxAndOnStandardError) {
+  const struct {
+    std::vector<const char*> args;
+    bool bPrintable;
+    const char* pszText;
+  } cases[] = {
+      {{"/p"}, true, "No file named to print."},
+      {{"/pt", "/tmp/a"}, true, "No printer named to print on; /pt takes the file, then the printer."},
+      {{"/p", "/tmp/a"}, false, "Printing is not available."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Label(c.args));
+    Restart();
+    Start();
+    host->bPrintable = c.bPrintable;
+    RecordingMessageBox boxes;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Process(c.args));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("orlix: ") + c.pszText + "\n");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes.front().text, c.pszText);
+    EXPECT_EQ(boxes.boxes.front().nType, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(app->m_nCmdShow, SW_HIDE);
+  }
+  // Without a presenter the box is that line already, said once.
+  Restart();
+  Start();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Process({"/p"}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "orlix: No file named to print.\n");
+}
+
+TEST_F(WinAppCoreTest, SwitchesNotServedHereAreNamedAndTheProgramStartsAsWithoutThem) {
+  const struct {
+    std::vector<const char*> args;
+    std::string said;
+  } cases[] = {
+      {{"/dde"}, "orlix: /dde is not served on this platform; starting normally.\n"},
+      {{"/Embedding", "/automation"},
+       "orlix: /automation is not served on this platform; starting normally.\n"
+       "orlix: /embedding is not served on this platform; starting normally.\n"},
+      {{"-x", "/tmp/a"}, "orlix: ignoring unknown option -x\n"},
+      {{"/tmp/a"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Label(c.args));
+    Restart();
+    Start();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Process(c.args));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(app->m_nCmdShow, SW_SHOWNORMAL);
+  }
+}
