@@ -34,11 +34,11 @@ BOOL CAppHost::PromptFileName(CString& /*fileName*/, BOOL /*bOpen*/, CWnd* /*pPa
 
 void CAppHost::PrintSetup(CWnd* /*pParent*/) {}
 
-BOOL CAppHost::HandlesCommand(CWnd* /*pWnd*/, UINT /*nID*/) { return FALSE; }
-
 BOOL CAppHost::PrintDirect(CWnd* /*pMainWnd*/, LPCTSTR /*lpszPrinterName*/) { return FALSE; }
 
 void CAppHost::DestroyWindow(CWnd* /*pWnd*/) {}
+
+BOOL CAppHost::HandlesCommand(CWnd* /*pWnd*/, UINT /*nID*/) { return FALSE; }
 
 void CAppHost::UpdateFrameTitles(CDocument* /*pDocument*/) {}
 

@@ -48,8 +48,6 @@ public:
   // the bytes of the file's path. FALSE when cancelled.
   virtual BOOL PromptFileName(CString& fileName, BOOL bOpen, CWnd* pParent);
   virtual void PrintSetup(CWnd* pParent);
-  // Whether the window's command route handles nID.
-  virtual BOOL HandlesCommand(CWnd* pWnd, UINT nID);
   // Sends ID_FILE_PRINT_DIRECT to the main window, printing on the named
   // printer (null: the default one); TRUE when the document was printed.
   virtual BOOL PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName);
@@ -58,6 +56,8 @@ public:
   // application makes while those classes are declared in the half; each
   // does what the member of that name does; the menus' count by position.
   virtual void DestroyWindow(CWnd* pWnd);
+  // Whether the window's command route handles nID.
+  virtual BOOL HandlesCommand(CWnd* pWnd, UINT nID);
   // Updates the titles of the frames showing the document.
   virtual void UpdateFrameTitles(CDocument* pDocument);
   virtual int GetMenuItemCount(CMenu* pMenu);

@@ -2,6 +2,7 @@
 // InitInstance to ExitInstance.
 #include "platform/core/CWinApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -105,4 +106,27 @@ void CWinApp::OnAppExit() {
   // Closing the main window takes the same path as its close box.
   CAppHost& host = GetAppHost();
   if (!host.CloseMainWnd(m_pMainWnd)) host.QuitEventLoop();
+}
+
+std::optional<int> AfxAnswerWithoutWindows(CWinApp& app, int argc, char** argv) {
+  if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
+    app.SetCommandLine(argc, argv);
+    app.InitApplicationName();
+    const CString text = request == CCommandLineInfo::InfoUsage ? app.GetUsageText() : app.GetVersionText();
+    // A failed write (a full disk, a closed pipe) is a failure, as with any tool.
+    const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
+    return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
+  }
+  // Nothing is ever registered with the desktop, so /unregister has nothing
+  // to undo.
+  CCommandLineInfo startInfo;
+  startInfo.ParseArguments(argc, argv);
+  if (startInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) return 0;
+  return std::nullopt;
+}
+
+int AfxRunApp(CWinApp& app) {
+  const int nExitCode = app.InitInstance() ? app.Run() : app.ExitInstance();
+  app.CloseAllDocuments(TRUE);
+  return nExitCode;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/CCmdTarget.h"
@@ -163,3 +164,12 @@ LPCTSTR AfxGetAppName();
 void AfxEnableControlContainer(void* pOccManager = nullptr);
 // The absolute, lexically cleaned form of a file name.
 CString AfxFullPath(LPCTSTR lpszFileIn);
+
+// The parts of a windowing half's entry point that need no window system.
+// The answer to --help, --version and /unregister, which need no display and
+// touch no settings: the exit status, or nothing when the program is to
+// start.
+std::optional<int> AfxAnswerWithoutWindows(CWinApp& app, int argc, char** argv);
+// InitInstance, then the run or ExitInstance's result, then every window and
+// document closed while the window system is still there.
+int AfxRunApp(CWinApp& app);

@@ -86,11 +86,6 @@ void QtAppHost::PrintSetup(CWnd* pParent) {
   if (PrintCommands* pCommands = PrintCommandsOrSayWhy()) pCommands->FilePrintSetup(WidgetOf(pParent));
 }
 
-BOOL QtAppHost::HandlesCommand(CWnd* pWnd, UINT nID) {
-  AFX_CMDHANDLERINFO info;
-  return pWnd != nullptr && pWnd->OnCmdMsg(nID, CN_COMMAND, nullptr, &info);
-}
-
 BOOL QtAppHost::PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName) {
   PrintRequest request(lpszPrinterName != nullptr ? ToQString(lpszPrinterName) : QString());
   pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
@@ -98,6 +93,11 @@ BOOL QtAppHost::PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName) {
 }
 
 void QtAppHost::DestroyWindow(CWnd* pWnd) { pWnd->DestroyWindow(); }
+
+BOOL QtAppHost::HandlesCommand(CWnd* pWnd, UINT nID) {
+  AFX_CMDHANDLERINFO info;
+  return pWnd != nullptr && pWnd->OnCmdMsg(nID, CN_COMMAND, nullptr, &info);
+}
 
 void QtAppHost::UpdateFrameTitles(CDocument* pDocument) {
   for (CView* pView : pDocument->GetViews())

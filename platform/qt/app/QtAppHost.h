@@ -24,10 +24,10 @@ public:
 
   BOOL PromptFileName(CString& fileName, BOOL bOpen, CWnd* pParent) override;
   void PrintSetup(CWnd* pParent) override;
-  BOOL HandlesCommand(CWnd* pWnd, UINT nID) override;
   BOOL PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName) override;
 
   void DestroyWindow(CWnd* pWnd) override;
+  BOOL HandlesCommand(CWnd* pWnd, UINT nID) override;
   void UpdateFrameTitles(CDocument* pDocument) override;
   int GetMenuItemCount(CMenu* pMenu) override;
   UINT GetMenuItemID(CMenu* pMenu, int nPos) override;

@@ -1,5 +1,6 @@
 // The command line through the application, without a window system: what
 // each switch asks of the host, the exit status, and what the user is told.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,5 +112,62 @@ TEST_F(WinAppCoreTest, SwitchesNotServedHereAreNamedAndTheProgramStartsAsWithout
     EXPECT_TRUE(Process(c.args));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
     EXPECT_EQ(app->m_nCmdShow, SW_SHOWNORMAL);
+  }
+}
+
+// --help, --version and /unregister are answered before any window system
+// starts; anything else starts the program.
+TEST_F(WinAppCoreTest, TheSwitchesThatNeedNoWindowSystemAreAnsweredBeforeTheStart) {
+  const struct {
+    std::vector<const char*> args;
+    std::optional<int> nAnswer;
+    const char* pszStart;  // of what standard output shows
+  } cases[] = {
+      {{"--help"}, 0, "Usage: orlix [FILE]\n"},
+      {{"/tmp/a", "-h"}, 0, "Usage: orlix [FILE]\n"},
+      {{"--version"}, 0, "Orlix"},
+      {{"/unregister"}, 0, ""},
+      {{"--", "--help"}, std::nullopt, ""},
+      {{"/tmp/a"}, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Label(c.args));
+    std::vector<char*> argv{const_cast<char*>("/usr/bin/orlix")};
+    for (const char* pszArg : c.args) argv.push_back(const_cast<char*>(pszArg));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AfxAnswerWithoutWindows(*app, static_cast<int>(argv.size()), argv.data()), c.nAnswer);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().substr(0, std::string(c.pszStart).size()), c.pszStart);
+    EXPECT_TRUE(host->calls.empty());
+  }
+}
+
+// InitInstance decides whether the loop runs; either way the status is
+// ExitInstance's and nothing is left open.
+TEST(WinAppRun, TheRunGoesFromInitInstanceToExitInstanceAndClosesEverything) {
+  struct CStartingApp : CTestApp {
+    BOOL InitInstance() override {
+      AddDocTemplate(pTemplate->Handle());
+      OpenDocumentFile("/tmp/a");
+      m_nExitCode = 3;
+      return bStarts;
+    }
+    FakeTemplate* pTemplate = nullptr;
+    BOOL bStarts = FALSE;
+  };
+  for (BOOL bStarts : {FALSE, TRUE}) {
+    SCOPED_TRACE(bStarts);
+    StoredSettings settings;
+    FakeTemplate tmpl;  // outlives the application, which holds it
+    CStartingApp app;
+    app.pTemplate = &tmpl;
+    app.bStarts = bStarts;
+    auto pHost = std::make_unique<CFakeAppHost>(settings);
+    CFakeAppHost& host = *pHost;
+    host.pApp = &app;
+    app.SetAppHost(std::move(pHost));
+    EXPECT_EQ(AfxRunApp(app), 3);
+    const Names expected = bStarts ? Names{"open /tmp/a", "run", "destroy"} : Names{"open /tmp/a", "destroy"};
+    EXPECT_EQ(host.calls, expected);
+    EXPECT_TRUE(tmpl.documents.empty());
   }
 }

@@ -77,7 +77,8 @@ class CFakeAppHost : public CAppHost {
 public:
   explicit CFakeAppHost(StoredSettings& settings) : m_settings(settings) {}
 
-  // What it was asked, in order: "open <path>", "new", "destroy", "print <printer>", ...
+  // What it was asked, in order: "open <path>", "new", "run", "destroy",
+  // "print <printer>", "prompt".
   std::vector<std::string> calls;
   CString strRegistryKey = "(none)";
   // A New or an Open that succeeds makes this the main window.
@@ -87,6 +88,7 @@ public:
   bool bPrints = true;
   std::vector<FakeMenuItem> menu;
 
+  void RunEventLoop(CWnd* /*pMainWnd*/) override { calls.push_back("run"); }
   std::unique_ptr<CProfileStore> CreateProfileStore(const CString& strKey, const CString& /*strAppName*/) override {
     strRegistryKey = strKey;
     return std::make_unique<CMemoryStore>(m_settings);
