@@ -34,8 +34,8 @@ public:
   ~CWinApp() override;
 
   // What the application asks of the windowing half, given by the half's
-  // entry point before InitInstance (tests give their own); null, and until
-  // then, the host without a window system.
+  // entry point before InitInstance (tests give their own). Until one is
+  // given, and after a null one, it is the host without a window system.
   void SetAppHost(std::unique_ptr<CAppHost> pHost);
   CAppHost& GetAppHost() { return *m_pAppHost; }
 
@@ -53,7 +53,8 @@ public:
   virtual int ExitInstance();
 
   // Called by the entry point before InitInstance: the arguments left after
-  // Qt took its own, and the name from the string table when none was given.
+  // the window system took its own, and the name from the string table when
+  // none was given.
   void SetCommandLine(int argc, char** argv);
   void InitApplicationName();
 
@@ -97,7 +98,8 @@ public:
   // when it could not be opened (the user has been told why).
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
   virtual BOOL SaveAllModified();
-  // Destroys the main window and every document, while Qt is still there.
+  // Destroys the main window and every document, while the window system is
+  // still there.
   virtual void CloseAllDocuments(BOOL bEndSession);
 
   // CDocumentHost

@@ -34,12 +34,12 @@ private:
   QMetaObject::Connection m_connection;
 };
 
-QWidget* WidgetOf(CWnd* pWnd) { return pWnd != nullptr ? pWnd->m_hWnd : nullptr; }
+QWidget* WidgetOrNull(CWnd* pWnd) { return pWnd != nullptr ? pWnd->m_hWnd : nullptr; }
 
 }  // namespace
 
 void QtAppHost::RunEventLoop(CWnd* pMainWnd) {
-  if (WidgetOf(pMainWnd) != nullptr) QApplication::exec();
+  if (WidgetOrNull(pMainWnd) != nullptr) QApplication::exec();
 }
 
 void QtAppHost::EndEventLoops() { QCoreApplication::exit(0); }
@@ -47,13 +47,13 @@ void QtAppHost::EndEventLoops() { QCoreApplication::exit(0); }
 void QtAppHost::QuitEventLoop() { QCoreApplication::quit(); }
 
 std::unique_ptr<CWindowWatch> QtAppHost::WatchWindow(CWnd* pWnd, std::function<void()> onGone) {
-  QWidget* pWidget = WidgetOf(pWnd);
+  QWidget* pWidget = WidgetOrNull(pWnd);
   if (pWidget == nullptr) return nullptr;
   return std::make_unique<WidgetWatch>(QObject::connect(pWidget, &QObject::destroyed, std::move(onGone)));
 }
 
 BOOL QtAppHost::CloseMainWnd(CWnd* pMainWnd) {
-  QWidget* pWidget = WidgetOf(pMainWnd);
+  QWidget* pWidget = WidgetOrNull(pMainWnd);
   if (pWidget == nullptr) return FALSE;
   pWidget->close();
   return TRUE;
@@ -73,7 +73,7 @@ std::unique_ptr<QFileDialog> CreateFileDialog(bool bOpen, const CString& fileNam
 }
 
 BOOL QtAppHost::PromptFileName(CString& fileName, BOOL bOpen, CWnd* pParent) {
-  std::unique_ptr<QFileDialog> pDialog = CreateFileDialog(bOpen != FALSE, fileName, WidgetOf(pParent));
+  std::unique_ptr<QFileDialog> pDialog = CreateFileDialog(bOpen != FALSE, fileName, WidgetOrNull(pParent));
   if (pDialog->exec() != QDialog::Accepted) return FALSE;
   // The name's bytes as they are: a file name need not be UTF-8.
   const QByteArray path = static_cast<const FileDialog&>(*pDialog).ChosenPath();
@@ -83,7 +83,7 @@ BOOL QtAppHost::PromptFileName(CString& fileName, BOOL bOpen, CWnd* pParent) {
 }
 
 void QtAppHost::PrintSetup(CWnd* pParent) {
-  if (PrintCommands* pCommands = PrintCommandsOrSayWhy()) pCommands->FilePrintSetup(WidgetOf(pParent));
+  if (PrintCommands* pCommands = PrintCommandsOrSayWhy()) pCommands->FilePrintSetup(WidgetOrNull(pParent));
 }
 
 BOOL QtAppHost::PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName) {
