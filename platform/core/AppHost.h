@@ -13,9 +13,6 @@
 #include "platform/core/ProfileStore.h"
 #include "platform/core/Types.h"
 
-class CDocTemplate;
-class CDocument;
-class CMenu;
 class CWnd;
 
 // A watch on a window, ended when it goes.
@@ -28,18 +25,16 @@ class CAppHost {
 public:
   virtual ~CAppHost() = default;
 
-  // Runs the event loop until it is ended; returns at once when the main
-  // window has no window on screen.
-  virtual void RunEventLoop(CWnd* pMainWnd);
+  // Runs the event loop until it is ended.
+  virtual void RunEventLoop();
   // Ends every event loop that runs, a modal box's too.
   virtual void EndEventLoops();
   // Asks the main event loop to end.
   virtual void QuitEventLoop();
-  // Calls onGone when pWnd's window goes (pWnd may be gone by then); null
-  // when pWnd is null or has no window.
-  virtual std::unique_ptr<CWindowWatch> WatchWindow(CWnd* pWnd, std::function<void()> onGone);
-  // Closes the main window as its close box does; FALSE when it has none.
-  virtual BOOL CloseMainWnd(CWnd* pMainWnd);
+  // Calls onGone when wnd's window goes (the object may be gone by then).
+  virtual std::unique_ptr<CWindowWatch> WatchWindow(CWnd& wnd, std::function<void()> onGone);
+  // Closes the window as its close box does.
+  virtual void CloseWindow(CWnd& wnd);
 
   // The store of the organisation's (may be empty) application's settings.
   virtual std::unique_ptr<CProfileStore> CreateProfileStore(const CString& strRegistryKey, const CString& strAppName);
@@ -50,25 +45,5 @@ public:
   virtual void PrintSetup(CWnd* pParent);
   // Sends ID_FILE_PRINT_DIRECT to the main window, printing on the named
   // printer (null: the default one); TRUE when the document was printed.
-  virtual BOOL PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName);
-
-  // The calls of the window classes and the document templates that the
-  // application makes while those classes are declared in the half; each
-  // does what the member of that name does; the menus' count by position.
-  virtual void DestroyWindow(CWnd* pWnd);
-  // Whether the window's command route handles nID.
-  virtual BOOL HandlesCommand(CWnd* pWnd, UINT nID);
-  // Updates the titles of the frames showing the document.
-  virtual void UpdateFrameTitles(CDocument* pDocument);
-  virtual int GetMenuItemCount(CMenu* pMenu);
-  virtual UINT GetMenuItemID(CMenu* pMenu, int nPos);
-  virtual CString GetMenuString(CMenu* pMenu, UINT nPos);
-  virtual void DeleteMenu(CMenu* pMenu, UINT nPos);
-  virtual void InsertMenu(CMenu* pMenu, UINT nPos, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem);
-  virtual void LoadTemplate(CDocTemplate* pTemplate);
-  virtual CDocument* FindOpenDocument(CDocTemplate* pTemplate, LPCTSTR lpszPathName);
-  virtual CDocument* OpenDocumentFile(CDocTemplate* pTemplate, LPCTSTR lpszPathName);
-  virtual BOOL SaveAllModified(CDocTemplate* pTemplate);
-  virtual void CloseAllDocuments(CDocTemplate* pTemplate, BOOL bEndSession);
-  virtual void DeleteTemplate(CDocTemplate* pTemplate);
+  virtual BOOL PrintDirect(CWnd& mainWnd, LPCTSTR lpszPrinterName);
 };

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "platform/core/AppHost.h"
+#include "platform/core/CDocTemplate.h"
+#include "platform/core/CWnd.h"
 #include "platform/core/StandardIds.h"
 
 namespace {
@@ -53,10 +55,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pAppHost(std::make_unique<CAppHost>())
 
 CWinApp::~CWinApp() {
   m_pMainWndWatch.reset();
-  CAppHost& host = GetAppHost();
   for (CDocTemplate* pTemplate : m_templateList) {
-    host.CloseAllDocuments(pTemplate, TRUE);
-    host.DeleteTemplate(pTemplate);
+    pTemplate->CloseAllDocuments(TRUE);
+    delete pTemplate;
   }
   if (g_pApp == this) {
     if (AfxGetDocumentHost() == this) AfxSetDocumentHost(nullptr);
@@ -73,9 +74,10 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 void CWinApp::SetMainWnd(CWnd* pWnd) {
   m_pMainWndWatch.reset();
   m_pMainWnd = pWnd;
+  if (pWnd == nullptr || pWnd->m_hWnd == nullptr) return;
   // The frame object may be gone by the time its window reports, so only the
   // pointer is compared here, never followed.
-  m_pMainWndWatch = GetAppHost().WatchWindow(pWnd, [this, pWnd]() {
+  m_pMainWndWatch = GetAppHost().WatchWindow(*pWnd, [this, pWnd]() {
     if (m_pMainWnd == pWnd) {
       m_pMainWnd = nullptr;
       GetAppHost().QuitEventLoop();
@@ -86,7 +88,7 @@ void CWinApp::SetMainWnd(CWnd* pWnd) {
 int CWinApp::Run() {
   // An end asked for while InitInstance ran a modal box has ended only that
   // box's loop.
-  if (!m_bEndRequested && m_pMainWnd != nullptr) GetAppHost().RunEventLoop(m_pMainWnd);
+  if (!m_bEndRequested && m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) GetAppHost().RunEventLoop();
   return ExitInstance();
 }
 
@@ -104,8 +106,10 @@ void CWinApp::OnFilePrintSetup() { GetAppHost().PrintSetup(m_pMainWnd); }
 
 void CWinApp::OnAppExit() {
   // Closing the main window takes the same path as its close box.
-  CAppHost& host = GetAppHost();
-  if (!host.CloseMainWnd(m_pMainWnd)) host.QuitEventLoop();
+  if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+    GetAppHost().CloseWindow(*m_pMainWnd);
+  else
+    GetAppHost().QuitEventLoop();
 }
 
 std::optional<int> AfxAnswerWithoutWindows(CWinApp& app, int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "platform/core/AppHost.h"
 #include "platform/core/CCommandLineInfo.h"
 #include "platform/core/CWinApp.h"
+#include "platform/core/CWnd.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
@@ -161,13 +162,13 @@ BOOL CWinApp::ProcessPrintCommand(CCommandLineInfo& rCmdInfo) {
 }
 
 BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
-  CAppHost& host = GetAppHost();
-  if (m_pMainWnd == nullptr || !host.HandlesCommand(m_pMainWnd, ID_FILE_PRINT_DIRECT)) {
+  AFX_CMDHANDLERINFO info;
+  if (m_pMainWnd == nullptr || !m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &info)) {
     AfxMessageBox("Printing is not available.", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  return host.PrintDirect(m_pMainWnd, rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
-                                          ? static_cast<LPCTSTR>(rCmdInfo.m_strPrinterName)
-                                          : nullptr);
+  return GetAppHost().PrintDirect(*m_pMainWnd, rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                                   ? static_cast<LPCTSTR>(rCmdInfo.m_strPrinterName)
+                                                   : nullptr);
 }

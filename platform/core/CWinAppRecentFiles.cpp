@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/core/AppHost.h"
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/CWinApp.h"
 #include "platform/core/StandardIds.h"
 
@@ -52,30 +52,30 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pRecentFileList && m_pRecentFileList->GetCount() > 0);
     return;
   }
-  CAppHost& host = GetAppHost();
   // The placeholder's text is what the list gives back when it is empty.
-  if (m_strRecentFilePlaceholder.IsEmpty()) m_strRecentFilePlaceholder = host.GetMenuString(pMenu, pCmdUI->m_nIndex);
+  if (m_strRecentFilePlaceholder.IsEmpty())
+    pMenu->GetMenuString(pCmdUI->m_nIndex, m_strRecentFilePlaceholder, MF_BYPOSITION);
 
   // Take out the placeholder or the entries shown so far; they stand together
   // from the item being updated on.
   UINT nPos = pCmdUI->m_nIndex;
-  while (static_cast<int>(nPos) < host.GetMenuItemCount(pMenu) &&
-         IsRecentFileCommand(host.GetMenuItemID(pMenu, static_cast<int>(nPos))))
-    host.DeleteMenu(pMenu, nPos);
+  while (static_cast<int>(nPos) < pMenu->GetMenuItemCount() &&
+         IsRecentFileCommand(pMenu->GetMenuItemID(static_cast<int>(nPos))))
+    pMenu->DeleteMenu(nPos, MF_BYPOSITION);
 
   int nCount = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
   if (nCount == 0) {
-    host.InsertMenu(pMenu, nPos, MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, m_strRecentFilePlaceholder);
-    pCmdUI->m_nIndexMax = static_cast<UINT>(host.GetMenuItemCount(pMenu));
+    pMenu->InsertMenu(nPos, MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, m_strRecentFilePlaceholder);
+    pCmdUI->m_nIndexMax = static_cast<UINT>(pMenu->GetMenuItemCount());
     pCmdUI->Enable(FALSE);
     return;
   }
   CString curDir = CurrentDirectory();
   for (int i = 0; i < nCount; ++i)
-    host.InsertMenu(pMenu, nPos + static_cast<UINT>(i), MF_STRING, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
-                    m_pRecentFileList->GetMenuText(i, curDir));
+    pMenu->InsertMenu(nPos + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
+                      m_pRecentFileList->GetMenuText(i, curDir));
   // The update pass goes on after the last entry; the entries are enabled.
   pCmdUI->m_nIndex = nPos + static_cast<UINT>(nCount) - 1;
-  pCmdUI->m_nIndexMax = static_cast<UINT>(host.GetMenuItemCount(pMenu));
+  pCmdUI->m_nIndexMax = static_cast<UINT>(pMenu->GetMenuItemCount());
   pCmdUI->m_bEnableChanged = TRUE;
 }

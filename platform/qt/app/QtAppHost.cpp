@@ -5,18 +5,14 @@
 #include <QObject>
 #include <QWidget>
 
-#include "platform/core/CDocument.h"
-#include "platform/qt/app/CDocTemplate.h"
+#include "platform/core/CWnd.h"
 #include "platform/qt/app/FileDialog.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/settings/QtProfileStore.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CView.h"
-#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/ScreenPlacement.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
@@ -34,30 +30,21 @@ private:
   QMetaObject::Connection m_connection;
 };
 
-QWidget* WidgetOrNull(CWnd* pWnd) { return pWnd != nullptr ? pWnd->m_hWnd : nullptr; }
+QWidget* WidgetOrNull(CWnd* pWnd) { return pWnd != nullptr ? WidgetOf(*pWnd) : nullptr; }
 
 }  // namespace
 
-void QtAppHost::RunEventLoop(CWnd* pMainWnd) {
-  if (WidgetOrNull(pMainWnd) != nullptr) QApplication::exec();
-}
+void QtAppHost::RunEventLoop() { QApplication::exec(); }
 
 void QtAppHost::EndEventLoops() { QCoreApplication::exit(0); }
 
 void QtAppHost::QuitEventLoop() { QCoreApplication::quit(); }
 
-std::unique_ptr<CWindowWatch> QtAppHost::WatchWindow(CWnd* pWnd, std::function<void()> onGone) {
-  QWidget* pWidget = WidgetOrNull(pWnd);
-  if (pWidget == nullptr) return nullptr;
-  return std::make_unique<WidgetWatch>(QObject::connect(pWidget, &QObject::destroyed, std::move(onGone)));
+std::unique_ptr<CWindowWatch> QtAppHost::WatchWindow(CWnd& wnd, std::function<void()> onGone) {
+  return std::make_unique<WidgetWatch>(QObject::connect(WidgetOf(wnd), &QObject::destroyed, std::move(onGone)));
 }
 
-BOOL QtAppHost::CloseMainWnd(CWnd* pMainWnd) {
-  QWidget* pWidget = WidgetOrNull(pMainWnd);
-  if (pWidget == nullptr) return FALSE;
-  pWidget->close();
-  return TRUE;
-}
+void QtAppHost::CloseWindow(CWnd& wnd) { WidgetOf(wnd)->close(); }
 
 std::unique_ptr<CProfileStore> QtAppHost::CreateProfileStore(const CString& strRegistryKey, const CString& strAppName) {
   return std::make_unique<QtProfileStore>(strRegistryKey, strAppName);
@@ -86,56 +73,10 @@ void QtAppHost::PrintSetup(CWnd* pParent) {
   if (PrintCommands* pCommands = PrintCommandsOrSayWhy()) pCommands->FilePrintSetup(WidgetOrNull(pParent));
 }
 
-BOOL QtAppHost::PrintDirect(CWnd* pMainWnd, LPCTSTR lpszPrinterName) {
+BOOL QtAppHost::PrintDirect(CWnd& mainWnd, LPCTSTR lpszPrinterName) {
   PrintRequest request(lpszPrinterName != nullptr ? ToQString(lpszPrinterName) : QString());
-  pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  mainWnd.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   return request.Outcome() == PrintOutcome::Printed;
 }
-
-void QtAppHost::DestroyWindow(CWnd* pWnd) { pWnd->DestroyWindow(); }
-
-BOOL QtAppHost::HandlesCommand(CWnd* pWnd, UINT nID) {
-  AFX_CMDHANDLERINFO info;
-  return pWnd != nullptr && pWnd->OnCmdMsg(nID, CN_COMMAND, nullptr, &info);
-}
-
-void QtAppHost::UpdateFrameTitles(CDocument* pDocument) {
-  for (CView* pView : pDocument->GetViews())
-    if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->OnUpdateFrameTitle(TRUE);
-}
-
-int QtAppHost::GetMenuItemCount(CMenu* pMenu) { return pMenu->GetMenuItemCount(); }
-
-UINT QtAppHost::GetMenuItemID(CMenu* pMenu, int nPos) { return pMenu->GetMenuItemID(nPos); }
-
-CString QtAppHost::GetMenuString(CMenu* pMenu, UINT nPos) {
-  CString text;
-  pMenu->GetMenuString(nPos, text, MF_BYPOSITION);
-  return text;
-}
-
-void QtAppHost::DeleteMenu(CMenu* pMenu, UINT nPos) { pMenu->DeleteMenu(nPos, MF_BYPOSITION); }
-
-void QtAppHost::InsertMenu(CMenu* pMenu, UINT nPos, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem) {
-  pMenu->InsertMenu(nPos, MF_BYPOSITION | nFlags, nIDNewItem, lpszNewItem);
-}
-
-void QtAppHost::LoadTemplate(CDocTemplate* pTemplate) { pTemplate->LoadTemplate(); }
-
-CDocument* QtAppHost::FindOpenDocument(CDocTemplate* pTemplate, LPCTSTR lpszPathName) {
-  return pTemplate->FindOpenDocument(lpszPathName);
-}
-
-CDocument* QtAppHost::OpenDocumentFile(CDocTemplate* pTemplate, LPCTSTR lpszPathName) {
-  return pTemplate->OpenDocumentFile(lpszPathName);
-}
-
-BOOL QtAppHost::SaveAllModified(CDocTemplate* pTemplate) { return pTemplate->SaveAllModified(); }
-
-void QtAppHost::CloseAllDocuments(CDocTemplate* pTemplate, BOOL bEndSession) {
-  pTemplate->CloseAllDocuments(bEndSession);
-}
-
-void QtAppHost::DeleteTemplate(CDocTemplate* pTemplate) { delete pTemplate; }
 
 }  // namespace orlix::qt

@@ -46,14 +46,14 @@ TEST_F(WinAppCoreTest, EachShellCommandAsksTheHostForItsOwnWorkAndSetsTheExitSta
     SCOPED_TRACE(Label(c.args));
     Restart();
     Start();
-    templates.front().bOpens = c.bOpens;
-    host->bPrintable = c.bPrintable;
+    states.front().bOpens = c.bOpens;
+    mainWnd.bPrintable = c.bPrintable;
     host->bPrints = c.bPrints;
     RecordingMessageBox boxes;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Process(c.args), c.bRuns);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(host->calls, c.calls);
+    EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(app->ExitInstance(), c.nExitCode);
   }
 }
@@ -74,7 +74,7 @@ TEST_F(WinAppCoreTest, APrintSwitchThatCannotBeCarriedOutSaysWhyInABoxAndOnStand
     SCOPED_TRACE(Label(c.args));
     Restart();
     Start();
-    host->bPrintable = c.bPrintable;
+    mainWnd.bPrintable = c.bPrintable;
     RecordingMessageBox boxes;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Process(c.args));
@@ -137,37 +137,42 @@ TEST_F(WinAppCoreTest, TheSwitchesThatNeedNoWindowSystemAreAnsweredBeforeTheStar
     testing::internal::CaptureStdout();
     EXPECT_EQ(AfxAnswerWithoutWindows(*app, static_cast<int>(argv.size()), argv.data()), c.nAnswer);
     EXPECT_EQ(testing::internal::GetCapturedStdout().substr(0, std::string(c.pszStart).size()), c.pszStart);
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(calls.empty());
   }
 }
 
 // InitInstance decides whether the loop runs; either way the status is
 // ExitInstance's and nothing is left open.
-TEST(WinAppRun, TheRunGoesFromInitInstanceToExitInstanceAndClosesEverything) {
+TEST_F(WinAppCoreTest, TheRunGoesFromInitInstanceToExitInstanceAndClosesEverything) {
   struct CStartingApp : CTestApp {
     BOOL InitInstance() override {
-      AddDocTemplate(pTemplate->Handle());
+      AddDocTemplate(pTemplate);
       OpenDocumentFile("/tmp/a");
       m_nExitCode = 3;
       return bStarts;
     }
-    FakeTemplate* pTemplate = nullptr;
+    int Run() override {
+      pCalls->push_back("run");
+      return CTestApp::Run();
+    }
+    CDocTemplate* pTemplate = nullptr;
+    Calls* pCalls = nullptr;
     BOOL bStarts = FALSE;
   };
   for (BOOL bStarts : {FALSE, TRUE}) {
     SCOPED_TRACE(bStarts);
-    StoredSettings settings;
-    FakeTemplate tmpl;  // outlives the application, which holds it
-    CStartingApp app;
-    app.pTemplate = &tmpl;
-    app.bStarts = bStarts;
-    auto pHost = std::make_unique<CFakeAppHost>(settings);
-    CFakeAppHost& host = *pHost;
-    host.pApp = &app;
-    app.SetAppHost(std::move(pHost));
-    EXPECT_EQ(AfxRunApp(app), 3);
+    app.reset();
+    calls.clear();
+    TemplateState state;
+    CStartingApp starting;
+    auto* pTemplate = new CFakeTemplate(state, calls, mainWnd);
+    starting.pTemplate = pTemplate;
+    starting.bStarts = bStarts;
+    starting.pCalls = &calls;
+    starting.SetAppHost(std::make_unique<CFakeAppHost>(settings, calls));
+    EXPECT_EQ(AfxRunApp(starting), 3);
     const Names expected = bStarts ? Names{"open /tmp/a", "run", "destroy"} : Names{"open /tmp/a", "destroy"};
-    EXPECT_EQ(host.calls, expected);
-    EXPECT_TRUE(tmpl.documents.empty());
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(pTemplate->documents.empty());
   }
 }

@@ -8,54 +8,54 @@
 
 TEST_F(WinAppCoreTest, AFileIsOpenedOnceAsAFullPathAndAnOpenDocumentIsFoundInAnyTemplate) {
   Start(2);
-  EXPECT_EQ(templates[0].nLoads, 1);
-  EXPECT_EQ(templates[1].nLoads, 1);
+  EXPECT_EQ(states[0].nLoads, 1);
+  EXPECT_EQ(states[1].nLoads, 1);
 
   CDocument* pOpened = app->OpenDocumentFile("/tmp/x/../a");
   ASSERT_NE(pOpened, nullptr);
   EXPECT_EQ(pOpened->GetPathName(), "/tmp/a");
   const std::string relative = (std::filesystem::current_path() / "b").lexically_normal().string();
   EXPECT_NE(app->OpenDocumentFile("./b"), nullptr);
-  EXPECT_EQ(host->calls, (Names{"open /tmp/a", "open " + relative}));
+  EXPECT_EQ(calls, (Names{"open /tmp/a", "open " + relative}));
 
   // The document already showing the file is the answer, whichever
   // template holds it; nothing is opened again.
   EXPECT_EQ(app->OpenDocumentFile("/tmp//a"), pOpened);
-  auto& pOther = templates[1].documents.emplace_back(std::make_unique<CDocument>());
+  auto& pOther = templates[1]->documents.emplace_back(std::make_unique<CDocument>());
   pOther->SetPathName("/tmp/c", FALSE);
   EXPECT_EQ(app->OpenDocumentFile("/tmp/c"), pOther.get());
-  EXPECT_EQ(host->calls.size(), 2u);
+  EXPECT_EQ(calls.size(), 2u);
 
-  templates[0].bOpens = false;
+  states[0].bOpens = false;
   EXPECT_EQ(app->OpenDocumentFile("/tmp/d"), nullptr);
 }
 
 TEST_F(WinAppCoreTest, WithoutATemplateNothingOpensAndNewDoesNothing) {
   EXPECT_EQ(app->OpenDocumentFile("/tmp/a"), nullptr);
   app->OnFileNew();
-  EXPECT_TRUE(host->calls.empty());
+  EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(app->SaveAllModified());
 }
 
 TEST_F(WinAppCoreTest, SavingAllStopsAtTheFirstTemplateWhoseDocumentsStay) {
   Start(3);
   EXPECT_TRUE(app->SaveAllModified());
-  templates[1].bSaves = false;
+  states[1].bSaves = false;
   EXPECT_FALSE(app->SaveAllModified());
-  EXPECT_EQ(templates[0].nSaveAsks, 2);
-  EXPECT_EQ(templates[1].nSaveAsks, 2);
-  EXPECT_EQ(templates[2].nSaveAsks, 1);
+  EXPECT_EQ(states[0].nSaveAsks, 2);
+  EXPECT_EQ(states[1].nSaveAsks, 2);
+  EXPECT_EQ(states[2].nSaveAsks, 1);
 }
 
 TEST_F(WinAppCoreTest, OpenAsksForANameOverTheMainWindowAndOpensOnlyWhatWasChosen) {
   Start();
   app->OnFileOpen();
-  EXPECT_EQ(host->calls, Names{"prompt"});
+  EXPECT_EQ(calls, Names{"prompt"});
   host->answers = {"/tmp/chosen"};
   app->OnFileOpen();
-  EXPECT_EQ(host->calls, (Names{"prompt", "prompt", "open /tmp/chosen"}));
+  EXPECT_EQ(calls, (Names{"prompt", "prompt", "open /tmp/chosen"}));
   app->OnFileNew();
-  EXPECT_EQ(host->calls.back(), "new");
+  EXPECT_EQ(calls.back(), "new");
 }
 
 // The main window goes first, then every template's documents; the
@@ -66,15 +66,15 @@ TEST_F(WinAppCoreTest, ClosingDestroysTheMainWindowThenTheDocumentsAndTheEndDele
   ASSERT_NE(app->m_pMainWnd, nullptr);
   app->CloseAllDocuments(TRUE);
   EXPECT_EQ(app->m_pMainWnd, nullptr);
-  EXPECT_EQ(host->calls, (Names{"new", "destroy"}));
-  EXPECT_TRUE(templates[0].documents.empty());
-  EXPECT_EQ(templates[1].nCloses, 1);
+  EXPECT_EQ(calls, (Names{"new", "destroy"}));
+  EXPECT_TRUE(templates[0]->documents.empty());
+  EXPECT_EQ(states[1].nCloses, 1);
   app->CloseAllDocuments(TRUE);
-  EXPECT_EQ(host->calls.size(), 2u);  // no main window left to destroy
+  EXPECT_EQ(calls.size(), 2u);  // no main window left to destroy
 
   app.reset();
-  for (const FakeTemplate& tmpl : templates) {
-    EXPECT_TRUE(tmpl.bDeleted);
-    EXPECT_EQ(tmpl.nCloses, 3);
+  for (const TemplateState& state : states) {
+    EXPECT_TRUE(state.bDeleted);
+    EXPECT_EQ(state.nCloses, 3);
   }
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,8 +13,11 @@
 #include <vector>
 
 #include "platform/core/AppHost.h"
+#include "platform/core/CDocTemplate.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/CWinApp.h"
+#include "platform/core/CWnd.h"
 
 // Entries by "section/entry"; writes fail while bFailWrites is set.
 struct StoredSettings {
@@ -49,101 +51,117 @@ private:
   StoredSettings& m_settings;
 };
 
-// A template as this host keeps it: its documents, and whether opening a
-// file or saving all succeeds. The application never looks inside one.
-struct FakeTemplate {
-  std::vector<std::unique_ptr<CDocument>> documents;
-  bool bOpens = true;
-  bool bSaves = true;
-  int nLoads = 0;
-  int nSaveAsks = 0;
-  int nCloses = 0;
-  bool bDeleted = false;
-  CDocTemplate* Handle() { return reinterpret_cast<CDocTemplate*>(this); }
-  static FakeTemplate& Of(CDocTemplate* pTemplate) { return *reinterpret_cast<FakeTemplate*>(pTemplate); }
-};
-
-// A window as this host knows it: a number that is never followed.
-inline CWnd* FakeWindow(std::uintptr_t nID) { return reinterpret_cast<CWnd*>(nID); }
-
 struct FakeMenuItem {
   UINT nID;
   std::string text;
   UINT nFlags;
   bool operator==(const FakeMenuItem&) const = default;
 };
+// The items of a menu here (FakeMenu.cpp).
+std::vector<FakeMenuItem>& FakeMenuItems(const CMenu& menu);
+
+// What the fakes were asked, in order: "open <path>", "new", "run",
+// "destroy", "print <printer>", "prompt".
+using Calls = std::vector<std::string>;
+
+// What a fake template does and did; it outlives the template, which the
+// application deletes.
+struct TemplateState {
+  bool bOpens = true;
+  bool bSaves = true;
+  int nLoads = 0;
+  int nSaveAsks = 0;
+  int nCloses = 0;
+  bool bDeleted = false;
+};
+
+// The main window: no window on screen, Print Direct on its route while
+// bPrintable.
+class CFakeMainWnd : public CWnd {
+public:
+  explicit CFakeMainWnd(Calls& calls) : m_calls(calls) {}
+  bool bPrintable = true;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (nID == ID_FILE_PRINT_DIRECT && nCode == CN_COMMAND) return bPrintable ? TRUE : FALSE;
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+  BOOL DestroyWindow() override {
+    m_calls.push_back("destroy");
+    return TRUE;
+  }
+
+private:
+  Calls& m_calls;
+};
+
+// A template of plain documents: a new one, or one named after its file,
+// which goes to the recent-file list. A New or an Open that succeeds makes
+// mainWnd the application's main window.
+class CFakeTemplate : public CDocTemplate {
+public:
+  CFakeTemplate(TemplateState& state, Calls& calls, CWnd& mainWnd)
+      : CDocTemplate(0, nullptr, nullptr, nullptr), m_state(state), m_calls(calls), m_mainWnd(mainWnd) {}
+  ~CFakeTemplate() override { m_state.bDeleted = true; }
+
+  std::vector<std::unique_ptr<CDocument>> documents;
+
+  void LoadTemplate() override { ++m_state.nLoads; }
+  CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL /*bMakeVisible*/) override {
+    m_calls.push_back(lpszPathName ? std::string("open ") + lpszPathName : "new");
+    if (!m_state.bOpens) return nullptr;
+    auto& pDoc = documents.emplace_back(std::make_unique<CDocument>());
+    if (lpszPathName != nullptr) pDoc->SetPathName(lpszPathName);
+    AfxGetApp()->m_pMainWnd = &m_mainWnd;
+    return pDoc.get();
+  }
+  void SetDefaultTitle(CDocument* /*pDocument*/) override {}
+  CDocument* FindOpenDocument(LPCTSTR lpszPathName) const override {
+    for (const auto& pDoc : documents)
+      if (pDoc->GetPathName() == CString(lpszPathName)) return pDoc.get();
+    return nullptr;
+  }
+  BOOL SaveAllModified() override {
+    ++m_state.nSaveAsks;
+    return m_state.bSaves;
+  }
+  void CloseAllDocuments(BOOL /*bEndSession*/) override {
+    ++m_state.nCloses;
+    documents.clear();
+  }
+
+private:
+  TemplateState& m_state;
+  Calls& m_calls;
+  CWnd& m_mainWnd;
+};
 
 class CFakeAppHost : public CAppHost {
 public:
-  explicit CFakeAppHost(StoredSettings& settings) : m_settings(settings) {}
+  CFakeAppHost(StoredSettings& settings, Calls& calls) : m_settings(settings), m_calls(calls) {}
 
-  // What it was asked, in order: "open <path>", "new", "run", "destroy",
-  // "print <printer>", "prompt".
-  std::vector<std::string> calls;
   CString strRegistryKey = "(none)";
-  // A New or an Open that succeeds makes this the main window.
-  CWinApp* pApp = nullptr;
   std::vector<CString> answers;  // the file-name prompt's, in turn
-  bool bPrintable = true;
   bool bPrints = true;
-  std::vector<FakeMenuItem> menu;
 
-  void RunEventLoop(CWnd* /*pMainWnd*/) override { calls.push_back("run"); }
   std::unique_ptr<CProfileStore> CreateProfileStore(const CString& strKey, const CString& /*strAppName*/) override {
     strRegistryKey = strKey;
     return std::make_unique<CMemoryStore>(m_settings);
   }
   BOOL PromptFileName(CString& fileName, BOOL /*bOpen*/, CWnd* /*pParent*/) override {
-    calls.push_back("prompt");
+    m_calls.push_back("prompt");
     if (answers.empty()) return FALSE;
     fileName = answers.front();
     answers.erase(answers.begin());
     return TRUE;
   }
-  BOOL HandlesCommand(CWnd* /*pWnd*/, UINT nID) override { return bPrintable && nID == ID_FILE_PRINT_DIRECT; }
-  BOOL PrintDirect(CWnd* /*pMainWnd*/, LPCTSTR lpszPrinterName) override {
-    calls.push_back(std::string("print ") + (lpszPrinterName ? lpszPrinterName : "(default)"));
+  BOOL PrintDirect(CWnd& /*mainWnd*/, LPCTSTR lpszPrinterName) override {
+    m_calls.push_back(std::string("print ") + (lpszPrinterName ? lpszPrinterName : "(default)"));
     return bPrints;
   }
-  void DestroyWindow(CWnd* /*pWnd*/) override { calls.push_back("destroy"); }
-
-  int GetMenuItemCount(CMenu* /*pMenu*/) override { return static_cast<int>(menu.size()); }
-  UINT GetMenuItemID(CMenu* /*pMenu*/, int nPos) override { return menu.at(static_cast<size_t>(nPos)).nID; }
-  CString GetMenuString(CMenu* /*pMenu*/, UINT nPos) override { return menu.at(nPos).text.c_str(); }
-  void DeleteMenu(CMenu* /*pMenu*/, UINT nPos) override { menu.erase(menu.begin() + nPos); }
-  void InsertMenu(CMenu* /*pMenu*/, UINT nPos, UINT nFlags, UINT nID, LPCTSTR lpszNewItem) override {
-    menu.insert(menu.begin() + nPos, {nID, lpszNewItem, nFlags});
-  }
-
-  void LoadTemplate(CDocTemplate* pTemplate) override { ++FakeTemplate::Of(pTemplate).nLoads; }
-  CDocument* FindOpenDocument(CDocTemplate* pTemplate, LPCTSTR lpszPathName) override {
-    for (const auto& pDoc : FakeTemplate::Of(pTemplate).documents)
-      if (pDoc->GetPathName() == CString(lpszPathName)) return pDoc.get();
-    return nullptr;
-  }
-  // As a template does: a new document, or one named after its file, which
-  // goes to the recent-file list.
-  CDocument* OpenDocumentFile(CDocTemplate* pTemplate, LPCTSTR lpszPathName) override {
-    calls.push_back(lpszPathName ? std::string("open ") + lpszPathName : "new");
-    FakeTemplate& tmpl = FakeTemplate::Of(pTemplate);
-    if (!tmpl.bOpens) return nullptr;
-    auto& pDoc = tmpl.documents.emplace_back(std::make_unique<CDocument>());
-    if (lpszPathName != nullptr) pDoc->SetPathName(lpszPathName);
-    if (pApp != nullptr) pApp->m_pMainWnd = FakeWindow(1);
-    return pDoc.get();
-  }
-  BOOL SaveAllModified(CDocTemplate* pTemplate) override {
-    ++FakeTemplate::Of(pTemplate).nSaveAsks;
-    return FakeTemplate::Of(pTemplate).bSaves;
-  }
-  void CloseAllDocuments(CDocTemplate* pTemplate, BOOL /*bEndSession*/) override {
-    ++FakeTemplate::Of(pTemplate).nCloses;
-    FakeTemplate::Of(pTemplate).documents.clear();
-  }
-  void DeleteTemplate(CDocTemplate* pTemplate) override { FakeTemplate::Of(pTemplate).bDeleted = true; }
 
 private:
   StoredSettings& m_settings;
+  Calls& m_calls;
 };
 
 class CTestApp : public CWinApp {
@@ -161,19 +179,23 @@ protected:
   // A fresh application on a fresh host, with the settings kept so far.
   void Restart() {
     app.reset();
+    calls.clear();
     app = std::make_unique<CTestApp>();
-    auto pHost = std::make_unique<CFakeAppHost>(settings);
+    auto pHost = std::make_unique<CFakeAppHost>(settings, calls);
     host = pHost.get();
-    host->pApp = app.get();
     app->SetAppHost(std::move(pHost));
   }
   // What InitInstance does before the command line, with nTemplates
-  // templates (the fixture's own).
+  // templates.
   void Start(size_t nTemplates = 1) {
     app->SetRegistryKey("Quorvel");
     app->LoadStdProfileSettings(4);
-    templates.resize(nTemplates);
-    for (FakeTemplate& tmpl : templates) app->AddDocTemplate(tmpl.Handle());
+    states.assign(nTemplates, TemplateState());
+    templates.clear();
+    for (TemplateState& state : states) {
+      templates.push_back(new CFakeTemplate(state, calls, mainWnd));
+      app->AddDocTemplate(templates.back());
+    }
   }
   // Parses args (after the program name) and carries them out.
   BOOL Process(const std::vector<const char*>& args) {
@@ -191,9 +213,13 @@ protected:
     return names;
   }
 
+  // Outlive the application, which holds them.
   StoredSettings settings;
-  std::vector<FakeTemplate> templates;  // outlive the application, which holds them
+  Calls calls;
+  CFakeMainWnd mainWnd{calls};
+  std::vector<TemplateState> states;
   std::unique_ptr<CTestApp> app;
+  std::vector<CFakeTemplate*> templates;  // the application's
   CFakeAppHost* host = nullptr;
   std::vector<char*> commandLine;
 };

@@ -67,7 +67,7 @@ TEST_F(WinAppCoreTest, ReopeningAnEntryDropsItOnlyWhenTheFileItselfCannotBeOpene
   app->OpenDocumentFile(gone.c_str());
   app->CloseAllDocuments(FALSE);
   std::filesystem::remove(gone);
-  templates.front().bOpens = false;
+  states.front().bOpens = false;
   RecordingMessageBox boxes;
 
   EXPECT_TRUE(app->OnCmdMsg(ID_FILE_MRU_FILE2, CN_COMMAND, nullptr, nullptr));
@@ -76,26 +76,28 @@ TEST_F(WinAppCoreTest, ReopeningAnEntryDropsItOnlyWhenTheFileItselfCannotBeOpene
   EXPECT_EQ(RecentFiles(), Names{kept});
   EXPECT_EQ(settings.entries.count("Recent File List/File2"), 0u);
   // A number past the list's end opens nothing.
-  host->calls.clear();
+  calls.clear();
   EXPECT_TRUE(app->OnCmdMsg(ID_FILE_MRU_FILE3, CN_COMMAND, nullptr, nullptr));
-  EXPECT_TRUE(host->calls.empty());
+  EXPECT_TRUE(calls.empty());
 }
 
 // The entries stand in the placeholder's place, and the placeholder, greyed,
 // comes back when the list is empty.
 TEST_F(WinAppCoreTest, TheFileMenuShowsTheEntriesInThePlaceholdersPlace) {
   Start();
-  host->menu = {{ID_FILE_OPEN, "&Open", 0}, {ID_FILE_MRU_FILE1, "Recent File", 0}, {ID_APP_EXIT, "E&xit", 0}};
+  CMenu file;
+  std::vector<FakeMenuItem>& items = FakeMenuItems(file);
+  items = {{ID_FILE_OPEN, "&Open", 0}, {ID_FILE_MRU_FILE1, "Recent File", 0}, {ID_APP_EXIT, "E&xit", 0}};
   auto update = [&] {
     CCmdUI state;
-    state.m_pMenu = reinterpret_cast<CMenu*>(&host->menu);
+    state.m_pMenu = &file;
     state.m_nID = ID_FILE_MRU_FILE1;
     state.m_nIndex = 1;
     app->OnUpdateRecentFileMenu(&state);
     return state;
   };
   CCmdUI state = update();
-  EXPECT_EQ(host->menu[1], (FakeMenuItem{ID_FILE_MRU_FILE1, "Recent File", MF_STRING | MF_GRAYED}));
+  EXPECT_EQ(items[1], (FakeMenuItem{ID_FILE_MRU_FILE1, "Recent File", MF_STRING | MF_GRAYED}));
   EXPECT_FALSE(state.m_bEnabled);
   EXPECT_EQ(state.m_nIndexMax, 3u);
 
@@ -106,15 +108,15 @@ TEST_F(WinAppCoreTest, TheFileMenuShowsTheEntriesInThePlaceholdersPlace) {
                                         {ID_FILE_MRU_FILE1, "&1 /nowhere/c", MF_STRING},
                                         {ID_FILE_MRU_FILE2, "&2 /nowhere/a&&b", MF_STRING},
                                         {ID_APP_EXIT, "E&xit", 0}};
-  EXPECT_EQ(host->menu, shown);
+  EXPECT_EQ(items, shown);
   EXPECT_EQ(state.m_nIndex, 2u);  // the pass goes on after the last entry
   EXPECT_EQ(state.m_nIndexMax, 4u);
 
   app->GetRecentFileList()->Remove(0);
   app->GetRecentFileList()->Remove(0);
   update();
-  EXPECT_EQ(host->menu.size(), 3u);
-  EXPECT_EQ(host->menu[1], (FakeMenuItem{ID_FILE_MRU_FILE1, "Recent File", MF_STRING | MF_GRAYED}));
+  EXPECT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[1], (FakeMenuItem{ID_FILE_MRU_FILE1, "Recent File", MF_STRING | MF_GRAYED}));
 
   // A tool-bar button or other item without a menu is enabled by the list.
   CCmdUI button;
