@@ -1,6 +1,7 @@
-// The application object without a window system: a host that keeps its
-// templates, menu and dialogs in plain lists, and a settings store in memory
-// that outlives the application, as a settings file does.
+// The application object without a window system: templates of plain
+// documents, a main window without a window on screen, a host whose dialogs
+// answer from lists, and a settings store in memory that outlives the
+// application, as a settings file does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,8 +61,8 @@ struct FakeMenuItem {
 // The items of a menu here (FakeMenu.cpp).
 std::vector<FakeMenuItem>& FakeMenuItems(const CMenu& menu);
 
-// What the fakes were asked, in order: "open <path>", "new", "run",
-// "destroy", "print <printer>", "prompt".
+// What the fakes were asked, in order: "open <path>", "new", "destroy",
+// "print <printer>", "prompt".
 using Calls = std::vector<std::string>;
 
 // What a fake template does and did; it outlives the template, which the
