@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <memory>
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/input/Application.h"
 #include "tests/support/IsolatedProcess.h"
 #include "tests/support/ModalWatchdog.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
   ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);
   RecordingMessageBox boxes;
+  // The program's application object, on Qt as the entry point puts it.
+  if (CWinApp* pApp = AfxGetApp()) pApp->SetAppHost(std::make_unique<orlix::qt::QtAppHost>());
   const int nResult = RUN_ALL_TESTS();
   // As the program does: windows and documents go while Qt is still there.
   if (CWinApp* pApp = AfxGetApp()) pApp->CloseAllDocuments(TRUE);

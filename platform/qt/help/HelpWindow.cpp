@@ -1,7 +1,7 @@
 #include "platform/qt/help/HelpWindow.h"
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/CWnd.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/ModalReactivation.h"
 #include "platform/qt/windows/ScreenPlacement.h"
