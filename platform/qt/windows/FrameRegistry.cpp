@@ -22,7 +22,6 @@ namespace {
 class FrameKeys : public KeyFrame {
 public:
   explicit FrameKeys(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
-  CFrameWnd* Frame() const { return m_pFrame; }
 
   bool PreTranslateKey(UINT nVirtKey, bool bShift, bool bCtrl, bool bAlt) override {
     return m_pFrame->PreTranslateKey(nVirtKey, bShift ? TRUE : FALSE, bCtrl ? TRUE : FALSE, bAlt ? TRUE : FALSE) !=
