@@ -16,8 +16,9 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
-  CWindowSystem* pSystem = AfxGetWindowSystem();
-  if (m_bRunning || pSystem == nullptr) return -1;
+  if (m_bRunning) return -1;
+  CWindowSystem* pSystem = AfxGetWindowSystemToCreate("CDialog");
+  if (pSystem == nullptr) return -1;
   CDialogTemplate dialogTemplate;
   CString strError;
   if (!AfxLoadDialogTemplate(m_nIDTemplate, dialogTemplate, &strError)) {

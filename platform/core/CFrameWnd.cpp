@@ -57,7 +57,7 @@ void CFrameWnd::PostNcDestroy() {
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
 
 std::unique_ptr<CWindowPeer> CFrameWnd::CreatePeer(const CREATESTRUCT& cs) {
-  CWindowSystem* pSystem = AfxGetWindowSystem();
+  CWindowSystem* pSystem = AfxGetWindowSystemToCreate("CFrameWnd");
   std::unique_ptr<CFramePeer> pPeer = pSystem != nullptr ? pSystem->CreateFramePeer(*this, cs) : nullptr;
   if (pPeer == nullptr) return nullptr;
   if (m_pendingMenu) m_pMenu = pPeer->SetMenuBar(*m_pendingMenu);

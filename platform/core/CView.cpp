@@ -36,7 +36,7 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 std::unique_ptr<CWindowPeer> CView::CreatePeer(const CREATESTRUCT& cs) {
-  CWindowSystem* pSystem = AfxGetWindowSystem();
+  CWindowSystem* pSystem = AfxGetWindowSystemToCreate("CView");
   return pSystem != nullptr ? pSystem->CreateViewPeer(*this, cs) : nullptr;
 }
 

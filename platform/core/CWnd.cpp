@@ -93,7 +93,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 }
 
 std::unique_ptr<CWindowPeer> CWnd::CreatePeer(const CREATESTRUCT& cs) {
-  CWindowSystem* pSystem = AfxGetWindowSystem();
+  CWindowSystem* pSystem = AfxGetWindowSystemToCreate("CWnd");
   return pSystem != nullptr ? pSystem->CreateWindowPeer(*this, cs) : nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ErrorLine.h"
+
 namespace {
 
 CWindowSystem* g_pSystem = nullptr;
@@ -11,3 +13,9 @@ CWindowSystem* g_pSystem = nullptr;
 CWindowSystem* AfxSetWindowSystem(CWindowSystem* pSystem) { return std::exchange(g_pSystem, pSystem); }
 
 CWindowSystem* AfxGetWindowSystem() { return g_pSystem; }
+
+CWindowSystem* AfxGetWindowSystemToCreate(const char* pszClass) {
+  if (g_pSystem == nullptr)
+    AfxErrorLine("%s cannot be made: no window system is installed (AfxSetWindowSystem)", pszClass);
+  return g_pSystem;
+}

@@ -1,6 +1,6 @@
 // The windowing half as the window classes reach it: it makes their windows
-// and knows the application around them. The half installs itself as the
-// program starts; tests install their own.
+// and knows the application around them. The half's program start installs
+// it; tests install their own.
 #pragma once
 
 #include <memory>
@@ -41,3 +41,7 @@ public:
 // Installs pSystem (may be null) and returns the one it replaces.
 CWindowSystem* AfxSetWindowSystem(CWindowSystem* pSystem);
 CWindowSystem* AfxGetWindowSystem();
+// The installed system, for making a window of class pszClass; without one
+// it says on standard error what is missing and gives null, and the window
+// is not made.
+CWindowSystem* AfxGetWindowSystemToCreate(const char* pszClass);

@@ -1,6 +1,7 @@
 // The window tests' main: a process of its own (home, settings, no print
-// service), one QApplication, headless unless a display is asked for, no
-// real message boxes, and no modal window left open for good.
+// service), one QApplication with the Qt half installed, headless unless a
+// display is asked for, no real message boxes, and no modal window left open
+// for good.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include "platform/core/CWinApp.h"
 #include "platform/qt/app/QtAppHost.h"
+#include "platform/qt/app/QtHalf.h"
 #include "platform/qt/input/Application.h"
 #include "tests/support/IsolatedProcess.h"
 #include "tests/support/ModalWatchdog.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   if (IsolateTestProcess().empty()) return 1;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   orlix::qt::Application app(argc, argv);
+  orlix::qt::InstallQtHalf();
   QApplication::setStyle(QStringLiteral("Fusion"));
   ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,9 +1,10 @@
 // The program's entry point: finds the one application object, makes the Qt
-// application, runs InitInstance, the event loop and ExitInstance. Where a
-// Wayland compositor is named it starts on Qt's Wayland plugin, with X as the
-// fallback. Without a display it says so in one line and ends with a failure
-// status instead of letting Qt abort. --help, --version and /unregister are
-// answered before any of that: they need no display and touch no settings.
+// application, installs the Qt half in the face, runs InitInstance, the event
+// loop and ExitInstance. Where a Wayland compositor is named it starts on
+// Qt's Wayland plugin, with X as the fallback. Without a display it says so
+// in one line and ends with a failure status instead of letting Qt abort.
+// --help, --version and /unregister are answered before any of that: they
+// need no display and touch no settings.
 // SIGTERM, SIGINT and SIGHUP end the run through that same exit.
 #include <QApplication>
 #include <QByteArray>
@@ -26,6 +27,7 @@
 #include "platform/qt/app/EndSignals.h"
 #include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/app/QtArguments.h"
+#include "platform/qt/app/QtHalf.h"
 #include "platform/qt/app/WaylandNotices.h"
 #include "platform/qt/input/Application.h"
 #include "platform/qt/strings/QtStrings.h"
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
     orlix::qt::Application application(nArguments, arguments.data());
     ReleaseStartupMessages();
+    orlix::qt::InstallQtHalf();
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
     // Which plugin Qt settled on, for tests and bug reports.
     if (!Environment("ORLIX_REPORT_PLATFORM").empty()) {

@@ -134,8 +134,6 @@ FrameHelpHandler g_handler;
 
 }  // namespace
 
-}  // namespace orlix::qt
+void InstallFrameHelpHandler() { AfxSetFrameHelpHandler(&g_handler); }
 
-// Installed as the program starts; the build names this to keep the object
-// in each program.
-extern "C" const bool orlix_qt_help_handler_installed = (AfxSetFrameHelpHandler(&orlix::qt::g_handler), true);
+}  // namespace orlix::qt

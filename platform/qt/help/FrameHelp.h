@@ -1,9 +1,8 @@
 // The frame's help commands on the program's help book: the contents, help
 // on the current context (the main window or the mode it is in) and
 // context-help mode, whose click finds the topic of the button, menu item,
-// bar or window under the pointer. They are the frame's help handler, which
-// installs itself as the program starts (the build keeps this object in
-// every program of the half).
+// bar or window under the pointer. They are the frame's help handler
+// (platform/core/WindowCommandHandlers.h).
 #pragma once
 
 #include <optional>
@@ -18,6 +17,9 @@ class QWidget;
 namespace orlix::qt {
 
 class ContextHelpMode;
+
+// The program's start installs the frames' help handler.
+void InstallFrameHelpHandler();
 
 // Help Topics and the fall-back help command.
 void ShowHelpContents();

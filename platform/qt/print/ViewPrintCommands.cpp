@@ -1,6 +1,6 @@
-// The view's printing commands, handed to the print commands in use; the
-// handler installs itself as the program starts (the build keeps this
-// object in every program of the half).
+// The view's printing commands, handed to the print commands in use.
+#include "platform/qt/print/ViewPrintCommands.h"
+
 #include "platform/core/CView.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StandardIds.h"
@@ -45,8 +45,6 @@ ViewPrintHandler g_handler;
 
 }  // namespace
 
-}  // namespace orlix::qt
+void InstallViewPrintHandler() { AfxSetViewPrintHandler(&g_handler); }
 
-// Installed as the program starts; the build names this to keep the object
-// in each program.
-extern "C" const bool orlix_qt_print_handler_installed = (AfxSetViewPrintHandler(&orlix::qt::g_handler), true);
+}  // namespace orlix::qt

@@ -1,5 +1,6 @@
-// The Qt half as the window classes' window system, installed as the
-// program starts (the build keeps this object in every program of the half).
+// The Qt half as the window classes' window system.
+#include "platform/qt/windows/QtWindowSystem.h"
+
 #include <QApplication>
 
 #include "platform/core/CWinApp.h"
@@ -41,8 +42,6 @@ QtWindowSystem g_system;
 
 }  // namespace
 
-}  // namespace orlix::qt
+void InstallWindowSystem() { AfxSetWindowSystem(&g_system); }
 
-// Installed as the program starts; the build names this to keep the object
-// in each program.
-extern "C" const bool orlix_qt_window_system_installed = (AfxSetWindowSystem(&orlix::qt::g_system), true);
+}  // namespace orlix::qt

@@ -1,9 +1,10 @@
-// The one QApplication the window tests need, made on first use (the test
-// executable may or may not bring its own).
+// The one QApplication the window tests need, with the Qt half installed,
+// made on first use (the test executable may or may not bring its own).
 #pragma once
 
 #include <QApplication>
 
+#include "platform/qt/app/QtHalf.h"
 #include "platform/qt/input/Application.h"
 #include "tests/support/ModalWatchdog.h"
 
@@ -14,5 +15,6 @@ inline void EnsureTestApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new orlix::qt::Application(argc, argv);
   (void)app;
+  orlix::qt::InstallQtHalf();
   ModalWatchdog::Install();
 }

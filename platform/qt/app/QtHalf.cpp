@@ -1,0 +1,11 @@
+#include "platform/qt/app/QtHalf.h"
+
+#include "platform/qt/help/FrameHelp.h"
+#include "platform/qt/print/ViewPrintCommands.h"
+#include "platform/qt/windows/QtWindowSystem.h"
+
+void orlix::qt::InstallQtHalf() {
+  InstallWindowSystem();
+  InstallViewPrintHandler();
+  InstallFrameHelpHandler();
+}
