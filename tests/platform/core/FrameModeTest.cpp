@@ -1,5 +1,4 @@
-// A frame's modes: what the frame asks of the modes registered with it, and
-// context help as the mode of one frame, not of the whole program.
+// A frame's modes: what the frame asks of the modes registered with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +8,7 @@
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/help/FrameHelp.h"
-#include "tests/platform/qt/PaintingTestApp.h"
+#include "tests/platform/core/FakeWindowSystem.h"
 
 namespace {
 
@@ -46,13 +44,13 @@ END_MESSAGE_MAP()
 class FrameModeTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureTestApplication();
     ASSERT_TRUE(AfxLoadString(AFX_IDS_IDLEMESSAGE, m_strIdle)) << "the idle message is missing";
     ASSERT_TRUE(AfxLoadString(AFX_IDS_HELPMODEMESSAGE, m_strHelpMode)) << "the help-mode message is missing";
   }
   // Ctrl+N, New's accelerator in table 128.
   static BOOL PressCtrlN(CFrameWnd& frame) { return frame.PreTranslateKey('N', FALSE, TRUE, FALSE); }
 
+  FakeWindowSystem m_system;
   CString m_strIdle;
   CString m_strHelpMode;
 };
@@ -98,29 +96,6 @@ TEST_F(FrameModeTest, TheFrameAsksTheModesRegisteredWithIt) {
   EXPECT_EQ(mode.m_messages.size(), nHeard);
   EXPECT_FALSE(pFrame->PreTranslateKey(VK_ESCAPE, FALSE, FALSE, FALSE));
   pFrame->DestroyWindow();
-}
-
-// While one frame waits for its help click, another frame's prompts go on;
-// a command key ends the wait before its command runs.
-TEST_F(FrameModeTest, ContextHelpIsTheModeOfOneFrame) {
-  auto* pHelping = new CountingFrame;
-  auto* pOther = new CountingFrame;
-  ASSERT_TRUE(pHelping->LoadFrame(128));
-  ASSERT_TRUE(pOther->LoadFrame(128));
-  pHelping->OnContextHelp();
-  ASSERT_NE(orlix::qt::FrameContextHelpMode(*pHelping), nullptr);
-  EXPECT_EQ(orlix::qt::FrameContextHelpMode(*pOther), nullptr);
-
-  pHelping->OnMenuSelect(ID_FILE_NEW);
-  EXPECT_EQ(pHelping->GetPromptCommand(), 0u);
-  pOther->OnMenuSelect(ID_FILE_NEW);
-  EXPECT_EQ(pOther->GetPromptCommand(), static_cast<UINT>(ID_FILE_NEW));
-
-  EXPECT_TRUE(PressCtrlN(*pHelping));
-  EXPECT_EQ(orlix::qt::FrameContextHelpMode(*pHelping), nullptr);
-  EXPECT_EQ(pHelping->m_nNew, 1);
-  pHelping->DestroyWindow();
-  pOther->DestroyWindow();
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // document, the frame itself; the first whose map has an entry handles it.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <string>
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CView.h"
-#include "tests/platform/qt/PaintingTestApp.h"
+#include "tests/platform/core/FakeWindowSystem.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ BEGIN_MESSAGE_MAP(CRouteFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 TEST(CommandRoutingTest, TheActiveViewComesFirstThenItsDocumentThenTheFrame) {
-  EnsureTestApplication();
+  FakeWindowSystem system;
   auto* pDoc = new CRouteDoc();
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(CRouteView);
@@ -88,7 +87,6 @@ TEST(CommandRoutingTest, TheActiveViewComesFirstThenItsDocumentThenTheFrame) {
   }
 
   pFrame->DestroyWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete pDoc;
 }
 
