@@ -4,16 +4,16 @@
 #include <QPoint>
 #include <QToolBar>
 #include <QWidget>
+#include <vector>
 
+#include "platform/core/ControlBarStyle.h"
+#include "platform/core/ControlBarTitle.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 
+using orlix::qt::ToCString;
 using orlix::qt::ToQString;
-
-namespace {
-constexpr DWORD kBarStyleBits = 0x0040FFFFu;  // CBRS_* bits of a bar style word
-}
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -26,19 +26,18 @@ CControlBar::~CControlBar() {
 
 BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszDefaultTitle) {
   if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr || m_hWnd != nullptr) return FALSE;
-  m_dwBarStyle = dwStyle & kBarStyleBits;
+  m_dwBarStyle = AfxBarStyleBits(dwStyle);
   if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
-  if (!CWnd::CreateEx(0, nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID)) {
+  if (!CWnd::CreateEx(0, nullptr, nullptr, AfxBarWindowStyle(dwStyle), CRect(0, 0, 0, 0), pParentWnd, nID)) {
     m_pDockSite = nullptr;
     return FALSE;
   }
   if (m_pDockSite != nullptr) {
-    const QString title = ToQString(lpszDefaultTitle);
-    int nSameTitle = 0;
+    std::vector<CString> titles;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr && pBar->m_hWnd->windowTitle().startsWith(title)) ++nSameTitle;
+      if (pBar->m_hWnd != nullptr) titles.push_back(ToCString(pBar->m_hWnd->windowTitle()));
     if (m_hWnd->windowTitle().isEmpty())
-      m_hWnd->setWindowTitle(nSameTitle == 0 ? title : QStringLiteral("%1 %2").arg(title).arg(nSameTitle + 1));
+      m_hWnd->setWindowTitle(ToQString(AfxDefaultBarTitle(lpszDefaultTitle, titles)));
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;
@@ -60,7 +59,7 @@ BOOL CControlBar::LoadTitle(UINT nIDString) {
   return TRUE;
 }
 
-void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle & kBarStyleBits; }
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = AfxBarStyleBits(dwStyle); }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
 

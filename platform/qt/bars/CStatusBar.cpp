@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "platform/core/CCmdUI.h"
-#include "platform/core/resources/Resources.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
@@ -27,23 +25,11 @@ protected:
   }
 };
 
-// A pane during the update pass: disabled panes show no text.
-class CStatusPaneCmdUI : public CCmdUI {
-public:
-  CStatusBar* m_pBar = nullptr;
-  void Enable(BOOL bOn) override {
-    CCmdUI::Enable(bOn);
-    m_pBar->SetPaneEnabled(static_cast<int>(m_nIndex), bOn);
-  }
-  void SetText(LPCTSTR lpszText) override {
-    CCmdUI::SetText(lpszText);
-    m_pBar->SetPaneText(static_cast<int>(m_nIndex), lpszText);
-  }
-};
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+CStatusBar::CStatusBar() : m_panes([this](int nIndex) { RefreshPane(nIndex); }) {}
 
 CStatusBar::~CStatusBar() = default;
 
@@ -59,54 +45,32 @@ QWidget* CStatusBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWi
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   auto* pBar = qobject_cast<QStatusBar*>(m_hWnd);
-  if (pBar == nullptr || nIDCount < 0 || (nIDCount > 0 && lpIDArray == nullptr)) return FALSE;
-  for (Pane& pane : m_panes) delete pane.pLabel;
-  m_panes.clear();
-  BOOL bResult = TRUE;
-  for (int i = 0; i < nIDCount; ++i) {
-    Pane pane;
-    pane.nID = lpIDArray[i];
-    if (pane.nID != ID_SEPARATOR && !AfxLoadString(pane.nID, pane.strText)) bResult = FALSE;
-    pane.pLabel = new QLabel(ToQString(pane.strText), pBar);
-    pane.pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (pane.nID == ID_SEPARATOR) {
-      pane.pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  if (pBar == nullptr || !CStatusPanes::IsIndicatorList(lpIDArray, nIDCount)) return FALSE;
+  for (QLabel* pLabel : m_labels) delete pLabel;
+  m_labels.clear();
+  const BOOL bResult = m_panes.SetIndicators(lpIDArray, nIDCount);
+  for (int i = 0; i < m_panes.GetCount(); ++i) {
+    auto* pLabel = new QLabel(ToQString(m_panes.GetPaneText(i)), pBar);
+    pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (m_panes.IsMessagePane(i)) {
+      pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       // Screen readers look for the program's messages in a status bar.
-      orlix::qt::SetAccessibleRole(pane.pLabel, QAccessible::StatusBar);
-      pBar->addWidget(pane.pLabel, 1);
+      orlix::qt::SetAccessibleRole(pLabel, QAccessible::StatusBar);
+      pBar->addWidget(pLabel, 1);
     } else {
       // An indicator keeps the width of its text while it shows none.
-      pane.pLabel->setAlignment(Qt::AlignCenter);
-      int nWidth = pane.pLabel->fontMetrics().horizontalAdvance(pane.pLabel->text()) + 12;
-      pane.pLabel->setMinimumWidth(nWidth);
-      pBar->addPermanentWidget(pane.pLabel);
+      pLabel->setAlignment(Qt::AlignCenter);
+      int nWidth = pLabel->fontMetrics().horizontalAdvance(pLabel->text()) + 12;
+      pLabel->setMinimumWidth(nWidth);
+      pBar->addPermanentWidget(pLabel);
     }
-    m_panes.push_back(pane);
+    m_labels.push_back(pLabel);
   }
   return bResult;
 }
 
-UINT CStatusBar::GetItemID(int nIndex) const {
-  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].nID : 0;
-}
-
-int CStatusBar::CommandToIndex(UINT nIDFind) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    if (m_panes[static_cast<size_t>(i)].nID == nIDFind) return i;
-  }
-  return -1;
-}
-
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL /*bUpdate*/) {
-  if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
-  Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-  pane.strText = lpszNewText;
-  RefreshPane(nIndex);
-  return TRUE;
-}
-
-CString CStatusBar::GetPaneText(int nIndex) const {
-  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].strText : CString();
+  return m_panes.SetPaneText(nIndex, lpszNewText);
 }
 
 CString CStatusBar::GetPaneDisplayText(int nIndex) const {
@@ -114,36 +78,15 @@ CString CStatusBar::GetPaneDisplayText(int nIndex) const {
   return pLabel ? ToCString(pLabel->text()) : CString();
 }
 
-void CStatusBar::SetPaneEnabled(int nIndex, BOOL bEnabled) {
-  if (nIndex < 0 || nIndex >= GetCount()) return;
-  Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-  // The update pass enables each pane again and again; its label already
-  // shows what the unchanged state says.
-  if (pane.bDisabled == !bEnabled) return;
-  pane.bDisabled = !bEnabled;
-  RefreshPane(nIndex);
-}
-
 void CStatusBar::RefreshPane(int nIndex) {
-  Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-  if (pane.pLabel == nullptr) return;
-  QString text = pane.bDisabled ? QString() : ToQString(pane.strText);
-  if (pane.pLabel->text() != text) pane.pLabel->setText(text);
+  QLabel* pLabel = GetPaneWidget(nIndex);
+  if (pLabel == nullptr) return;
+  const QString text = ToQString(m_panes.GetShownText(nIndex));
+  if (pLabel->text() != text) pLabel->setText(text);
 }
 
 QLabel* CStatusBar::GetPaneWidget(int nIndex) const {
-  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].pLabel : nullptr;
+  return nIndex >= 0 && nIndex < static_cast<int>(m_labels.size()) ? m_labels[static_cast<size_t>(nIndex)] : nullptr;
 }
 
-void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL /*bDisableIfNoHndler*/) {
-  CStatusPaneCmdUI state;
-  state.m_pBar = this;
-  state.m_pOther = this;
-  state.m_nIndexMax = static_cast<UINT>(GetCount());
-  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-    state.m_nID = m_panes[state.m_nIndex].nID;
-    if (state.m_nID == ID_SEPARATOR) continue;  // the message pane is the frame's
-    // Panes without an update handler keep showing their text.
-    state.DoUpdate(pTarget, FALSE);
-  }
-}
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL /*bDisableIfNoHndler*/) { m_panes.UpdatePanes(pTarget, this); }

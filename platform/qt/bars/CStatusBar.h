@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/core/CStatusPanes.h"
 #include "platform/qt/bars/CControlBar.h"
 
 class QLabel;
@@ -13,20 +14,20 @@ class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
 
 public:
-  CStatusBar() = default;
+  CStatusBar();
   ~CStatusBar() override;
 
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
-  int GetCount() const override { return static_cast<int>(m_panes.size()); }
-  UINT GetItemID(int nIndex) const;
-  int CommandToIndex(UINT nIDFind) const;
+  int GetCount() const override { return m_panes.GetCount(); }
+  UINT GetItemID(int nIndex) const { return m_panes.GetItemID(nIndex); }
+  int CommandToIndex(UINT nIDFind) const { return m_panes.CommandToIndex(nIDFind); }
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
-  CString GetPaneText(int nIndex) const;
+  CString GetPaneText(int nIndex) const { return m_panes.GetPaneText(nIndex); }
   // What the pane shows now: its text, or nothing while it is disabled.
   CString GetPaneDisplayText(int nIndex) const;
-  void SetPaneEnabled(int nIndex, BOOL bEnabled);
+  void SetPaneEnabled(int nIndex, BOOL bEnabled) { m_panes.SetPaneEnabled(nIndex, bEnabled); }
   QLabel* GetPaneWidget(int nIndex) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -35,12 +36,7 @@ protected:
   QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
 
 private:
-  struct Pane {
-    UINT nID = 0;
-    CString strText;  // the pane's own text (its string)
-    BOOL bDisabled = FALSE;
-    QLabel* pLabel = nullptr;
-  };
   void RefreshPane(int nIndex);
-  std::vector<Pane> m_panes;
+  CStatusPanes m_panes;
+  std::vector<QLabel*> m_labels;  // one per pane
 };

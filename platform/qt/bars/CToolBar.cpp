@@ -1,149 +1,28 @@
 #include "platform/qt/bars/CToolBar.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBoxLayout>
-#include <QContextMenuEvent>
-#include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionSizeGrip>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
-#include <QWindow>
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 #include "platform/core/CCmdUI.h"
-#include "platform/core/resources/Resources.h"
+#include "platform/core/ControlBarStyle.h"
+#include "platform/qt/bars/FloatingGrid.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
-#include "platform/qt/bars/X11FocusBounce.h"
+#include "platform/qt/bars/ToolBarRows.h"
+#include "platform/qt/bars/ToolBarWidget.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/CFrameWnd.h"
 #include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
-#include "platform/qt/windows/WindowBridge.h"
 
-using orlix::qt::BounceXFocusBackTo;
 using orlix::qt::ToQString;
 
 namespace {
-
-class ToolBarWidget : public orlix::qt::WindowBridge<QToolBar> {
-public:
-  using WindowBridge::WindowBridge;
-
-  CToolBar* Bar() const { return static_cast<CToolBar*>(CWnd::FromHandle(const_cast<ToolBarWidget*>(this))); }
-
-protected:
-  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-    auto* pButton = qobject_cast<QToolButton*>(pWatched);
-    CToolBar* pBar = Bar();
-    if (pButton != nullptr && pBar != nullptr && pButton->defaultAction() != nullptr) {
-      QAction* pAction = pButton->defaultAction();
-      switch (pEvent->type()) {
-        case QEvent::Enter: pBar->OnButtonHover(pAction, true); break;
-        case QEvent::Leave: pBar->OnButtonHover(pAction, false); break;
-        case QEvent::ToolTip:
-          if (!pBar->ShowsToolTip(pAction)) return true;
-          break;
-        default: break;
-      }
-    }
-    return WindowBridge::eventFilter(pWatched, pEvent);
-  }
-
-  // A floating bar's window never takes the keyboard focus, so a click on
-  // its buttons leaves the keys going to the frame's view. QToolBar resets
-  // the window's flags whenever it floats or is dragged and shows it again,
-  // so the flag is set after every show: not at once, since QToolBar then
-  // activates the window it has just floated, and not while it is dragged
-  // (the window then bypasses the window manager). That activation, which
-  // arrives once the window is mapped, is handed back to the frame.
-  void showEvent(QShowEvent* pEvent) override {
-    WindowBridge::showEvent(pEvent);
-    if (isWindow()) QTimer::singleShot(0, this, [this] { RefuseFocus(); });
-  }
-
-  bool event(QEvent* pEvent) override {
-    if (pEvent->type() == QEvent::WindowActivate && IsSettledFloating())
-      QTimer::singleShot(0, this, [this] { ReturnFocusToFrame(); });
-    return WindowBridge::event(pEvent);
-  }
-
-  bool IsSettledFloating() const {
-    return isWindow() && isVisible() && !windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
-  }
-
-  void RefuseFocus() {
-    QWindow* pWindow = windowHandle();
-    if (IsSettledFloating() && pWindow != nullptr) pWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-  }
-
-  // Under a window manager the bar, which refuses the focus, becomes Qt's
-  // focus window as it floats or is clicked while the X focus stays with
-  // the frame, so Qt sends the frame's keys to the bar. Asking for the
-  // frame's activation then brings no focus event (the frame has the X
-  // focus already), so the X focus is moved through the bar and back.
-  void ReturnFocusToFrame() {
-    QWidget* pFrame = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (pFrame == nullptr || QApplication::activeWindow() != this || QApplication::activeModalWidget() != nullptr)
-      return;
-    if (!BounceXFocusBackTo(pFrame, this)) pFrame->activateWindow();
-  }
-
-  void contextMenuEvent(QContextMenuEvent* pEvent) override {
-    if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu(pEvent->globalPos());
-    pEvent->accept();
-  }
-
-  void changeEvent(QEvent* pEvent) override {
-    WindowBridge::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::PaletteChange) {
-      if (CToolBar* pBar = Bar()) pBar->RebuildButtons();
-    }
-  }
-};
-
-// The corner of a floating grid that the user drags to re-shape the bar.
-class ReshapeGrip : public QWidget {
-public:
-  ReshapeGrip(QWidget* pParent, std::function<void(QPoint)> fnDrag) : QWidget(pParent), m_fnDrag(std::move(fnDrag)) {
-    setFixedSize(12, 12);
-    setCursor(Qt::SizeFDiagCursor);
-  }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QStyleOptionSizeGrip opt;
-    opt.initFrom(this);
-    opt.corner = Qt::BottomRightCorner;
-    style()->drawControl(QStyle::CE_SizeGrip, &opt, &painter, this);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (e->buttons() & Qt::LeftButton) m_fnDrag(e->globalPosition().toPoint());
-  }
-
-private:
-  std::function<void(QPoint)> m_fnDrag;
-};
-
-Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
-  Qt::ToolBarAreas areas;
-  if (dwAlign & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-  if (dwAlign & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-  if (dwAlign & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-  if (dwAlign & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-  return areas;
-}
 
 // A button during the update pass.
 class CToolButtonCmdUI : public CCmdUI {
@@ -162,13 +41,11 @@ public:
 
 const char* const kTipProperty = "orlixTip";
 
-// The room a separator leaves between two buttons.
-constexpr int kGapWidth = 8;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
+CToolBar::CToolBar() = default;
 CToolBar::~CToolBar() = default;
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -181,9 +58,10 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
 }
 
 QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
-  auto* pBar = new ToolBarWidget(pParentWidget);
+  auto* pBar = new orlix::qt::ToolBarWidget(pParentWidget);
   pBar->setObjectName(QStringLiteral("toolbar%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
-  pBar->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
+  const CSize sizeImage = m_buttons.GetImageSize();
+  pBar->setIconSize(QSize(sizeImage.cx, sizeImage.cy));
   pBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   pBar->setMovable(false);
   pBar->setFloatable(false);
@@ -199,52 +77,40 @@ void CToolBar::EnableDocking(DWORD dwDockStyle) {
   CControlBar::EnableDocking(dwDockStyle);
   QToolBar* pBar = GetToolBarWidget();
   if (pBar == nullptr) return;
-  DWORD dwSites = m_dwDockStyle;
-  if (m_pDockSite != nullptr) dwSites &= (m_pDockSite->GetDockStyle() | (m_dwBarStyle & CBRS_ALIGN_ANY));
-  const bool bDockable = m_dwDockStyle != 0;
-  pBar->setAllowedAreas(bDockable ? AreasFromAlign(dwSites) : AreasFromAlign(m_dwBarStyle & CBRS_ALIGN_ANY));
+  const DWORD dwFrameDockStyle = m_pDockSite != nullptr ? m_pDockSite->GetDockStyle() : CBRS_ALIGN_ANY;
+  pBar->setAllowedAreas(orlix::qt::AreasFromAlign(AfxBarDockEdges(m_dwDockStyle, m_dwBarStyle, dwFrameDockStyle)));
   // The gripper is the handle a movable Qt toolbar shows.
+  const bool bDockable = m_dwDockStyle != 0;
   pBar->setMovable(bDockable);
   pBar->setFloatable(bDockable);
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
-  CToolBarTemplate tpl;
-  if (!AfxLoadToolBar(nIDResource, tpl)) return FALSE;
-  SetSizes(CSize(tpl.m_wWidth + 7, tpl.m_wHeight + 7), CSize(tpl.m_wWidth, tpl.m_wHeight));
+  std::vector<UINT> items;
+  const CSize sizeBefore = m_buttons.GetImageSize();
+  const BOOL bLoaded = m_buttons.LoadToolBar(nIDResource, items);
+  if (m_buttons.GetImageSize() != sizeBefore) ApplyImageSize();
   // The buttons are built once, by SetButtons, with the bitmap's images.
-  if (!ReadBitmap(nIDResource)) return FALSE;
-  return SetButtons(tpl.m_items.data(), static_cast<int>(tpl.m_items.size()));
+  return bLoaded && SetButtons(items.data(), static_cast<int>(items.size()));
 }
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource) {
-  if (!ReadBitmap(nIDResource)) return FALSE;
+  if (!m_buttons.LoadBitmap(nIDResource)) return FALSE;
   RebuildButtons();
   return TRUE;
 }
 
-BOOL CToolBar::ReadBitmap(UINT nIDResource) {
-  CBitmapImage bitmap;
-  if (!AfxLoadBitmap(nIDResource, bitmap)) return FALSE;
-  if (bitmap.m_nWidth <= 0 || bitmap.m_nHeight <= 0 ||
-      bitmap.m_rgba.size() != static_cast<size_t>(bitmap.m_nWidth) * static_cast<size_t>(bitmap.m_nHeight) * 4)
-    return FALSE;
-  m_bitmapRgba = std::move(bitmap.m_rgba);
-  m_nBitmapWidth = bitmap.m_nWidth;
-  m_nBitmapHeight = bitmap.m_nHeight;
-  m_bHasBitmap = TRUE;
-  return TRUE;
+void CToolBar::SetSizes(CSize /*sizeButton*/, CSize sizeImage) {
+  if (m_buttons.SetImageSize(sizeImage)) ApplyImageSize();
 }
 
-void CToolBar::SetSizes(CSize /*sizeButton*/, CSize sizeImage) {
-  if (sizeImage.cx <= 0 || sizeImage.cy <= 0) return;
-  m_sizeImage = sizeImage;
+void CToolBar::ApplyImageSize() {
+  const CSize sizeImage = m_buttons.GetImageSize();
   if (QToolBar* pBar = GetToolBarWidget()) pBar->setIconSize(QSize(sizeImage.cx, sizeImage.cy));
 }
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
-  if (nIDCount < 0 || (nIDCount > 0 && lpIDArray == nullptr) || GetToolBarWidget() == nullptr) return FALSE;
-  m_items.assign(lpIDArray, lpIDArray + nIDCount);
+  if (GetToolBarWidget() == nullptr || !m_buttons.SetItems(lpIDArray, nIDCount)) return FALSE;
   RebuildButtons();
   return TRUE;
 }
@@ -253,33 +119,21 @@ void CToolBar::RebuildButtons() {
   QToolBar* pBar = GetToolBarWidget();
   if (pBar == nullptr) return;
   ClearButtons(*pBar);
-  // A floating bar with a dynamic size lays its buttons out in a grid whose
-  // shape follows the size the user drags its window to.
-  const bool bGrid = pBar->isFloating() && (m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0;
-  if (bGrid) {
-    m_pGrid = new QWidget(pBar);
-    auto* pLayout = new QVBoxLayout(m_pGrid);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-  }
-  const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
-  const QImage bitmap = m_bHasBitmap ? orlix::qt::RecolouredToolBarBitmap(m_bitmapRgba, m_nBitmapWidth, m_nBitmapHeight,
-                                                                          pBar->palette(), bFlat)
-                                     : QImage();
-  int nImage = 0;
-  for (UINT nID : m_items) {
-    if (nID == ID_SEPARATOR)
-      AddSeparator(*pBar, bGrid);
+  if (pBar->isFloating() && AfxBarFloatsAsGrid(m_dwBarStyle))
+    m_pGrid = std::make_unique<orlix::qt::FloatingGrid>(*pBar);
+  const bool bFlat = AfxToolBarIsFlat(m_dwCtrlStyle);
+  const QImage bitmap = m_buttons.HasBitmap()
+                            ? orlix::qt::RecolouredToolBarBitmap(m_buttons.GetBitmapRgba(), m_buttons.GetBitmapWidth(),
+                                                                 m_buttons.GetBitmapHeight(), pBar->palette(), bFlat)
+                            : QImage();
+  for (int i = 0; i < m_buttons.GetCount(); ++i) {
+    if (m_buttons.IsSeparator(i))
+      AddSeparator(*pBar);
     else
-      AddButton(*pBar, nID, ButtonImage(bitmap, nImage++), bGrid, bFlat);
+      AddButton(*pBar, m_buttons.GetItemID(i), ButtonImage(bitmap, i), bFlat);
   }
-  if (bGrid) {
-    pBar->addWidget(m_pGrid);
-    m_pGrip = new ReshapeGrip(m_pGrid, [this](QPoint global) { ReshapeTo(global); });
-    int nButtons = 0;
-    for (QWidget* pButton : m_buttonWidgets) nButtons += pButton != nullptr ? 1 : 0;
-    ReflowGrid(nButtons);
-  }
+  if (m_pGrid != nullptr)
+    m_pGrid->Show(m_buttons.GetItems(), m_buttonWidgets, [this](QPoint global) { ReshapeTo(global); });
   AddCloseAction(*pBar);
 }
 
@@ -290,44 +144,40 @@ void CToolBar::ClearButtons(QToolBar& bar) {
   delete m_pCloseAction;
   m_pCloseAction = nullptr;
   bar.clear();
-  delete m_pGrid;  // its buttons and grip with it
-  m_pGrid = nullptr;
-  m_pGrip = nullptr;
-  m_nGridColumns = 0;
+  if (m_pGrid != nullptr) delete m_pGrid->Widget();  // its buttons and grip with it
+  m_pGrid.reset();
 }
 
-QImage CToolBar::ButtonImage(const QImage& bitmap, int nImage) const {
-  const int x = nImage * m_sizeImage.cx;
-  if (bitmap.isNull() || x + m_sizeImage.cx > bitmap.width()) return QImage();
-  return bitmap.copy(x, 0, m_sizeImage.cx, std::min<int>(m_sizeImage.cy, bitmap.height()));
+QImage CToolBar::ButtonImage(const QImage& bitmap, int nIndex) const {
+  CRect rect;
+  if (bitmap.isNull() || !m_buttons.GetImageRect(nIndex, rect)) return QImage();
+  return bitmap.copy(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-void CToolBar::AddSeparator(QToolBar& bar, bool bGrid) {
+void CToolBar::AddSeparator(QToolBar& bar) {
   m_buttonWidgets.push_back(nullptr);
-  if (bGrid) {
+  if (m_pGrid != nullptr) {
     m_actions.push_back(nullptr);  // the grid's rows lay out its gaps
     return;
   }
   // A separator is a gap between groups of buttons.
   auto* pGap = new QWidget(&bar);
-  pGap->setFixedSize(kGapWidth, kGapWidth);
+  pGap->setFixedSize(orlix::qt::kToolBarGapWidth, orlix::qt::kToolBarGapWidth);
   m_actions.push_back(bar.addWidget(pGap));
 }
 
-void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGrid, bool bFlat) {
+void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bFlat) {
   auto* pAction = new QAction(&bar);
   CMenu::SetItemID(pAction, nID);
-  CString strPrompt;
-  CString strTip;
-  AfxLoadPrompt(nID, strPrompt, strTip);
-  pAction->setProperty(kTipProperty, ToQString(strTip));
-  pAction->setText(ToQString(strTip.IsEmpty() ? strPrompt : strTip));
-  pAction->setToolTip(ToQString(strTip));
+  const CToolButtonTexts texts = AfxLoadToolButtonTexts(nID);
+  pAction->setProperty(kTipProperty, ToQString(texts.m_strTip));
+  pAction->setText(ToQString(texts.GetName()));
+  pAction->setToolTip(ToQString(texts.m_strTip));
   if (!image.isNull()) pAction->setIcon(QIcon(QPixmap::fromImage(image)));
   orlix::qt::ConnectMenuCommand(pAction);
   QToolButton* pButton = nullptr;
-  if (bGrid) {
-    pButton = new QToolButton(m_pGrid);
+  if (m_pGrid != nullptr) {
+    pButton = new QToolButton(m_pGrid->Widget());
     pButton->setDefaultAction(pAction);
     pButton->setIconSize(bar.iconSize());
     pButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -339,7 +189,7 @@ void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGri
   if (pButton != nullptr) {
     // A screen reader names the button by its tip and reads its prompt.
     pButton->setAccessibleName(pAction->text());
-    pButton->setAccessibleDescription(ToQString(strPrompt));
+    pButton->setAccessibleDescription(ToQString(texts.m_strPrompt));
     pButton->setAutoRaise(bFlat);
     pButton->installEventFilter(&bar);
   }
@@ -362,7 +212,7 @@ void CToolBar::AddCloseAction(QToolBar& bar) {
 }
 
 void CToolBar::OnFloatingChanged(bool bFloating) {
-  if ((m_dwBarStyle & CBRS_SIZE_DYNAMIC) != 0) {
+  if (AfxBarFloatsAsGrid(m_dwBarStyle)) {
     // The buttons change between the docked row and the floating grid; their
     // states come back with the next update pass.
     QTimer::singleShot(0, m_hWnd, [this] {
@@ -374,72 +224,14 @@ void CToolBar::OnFloatingChanged(bool bFloating) {
   if (m_pCloseAction != nullptr) m_pCloseAction->setVisible(bFloating);
 }
 
-void CToolBar::ReflowGrid(int nColumns) {
-  auto* pRows = m_pGrid ? static_cast<QVBoxLayout*>(m_pGrid->layout()) : nullptr;
-  if (pRows == nullptr || nColumns <= 0) return;
-  // The rows' layouts go; the buttons and the grip stay children of the grid.
-  while (QLayoutItem* pItem = pRows->takeAt(0)) delete pItem;
-  // Rows of nColumns buttons, each from the left. A separator between two
-  // buttons of a row is a gap; one where a row ends only ends it.
-  QHBoxLayout* pRow = nullptr;
-  int nInRow = 0;
-  bool bGap = false;
-  for (QWidget* pButton : m_buttonWidgets) {
-    if (pButton == nullptr) {
-      bGap = nInRow > 0;
-      continue;
-    }
-    if (pRow == nullptr || nInRow == nColumns) {
-      if (pRow != nullptr) pRow->addStretch();
-      pRow = new QHBoxLayout();
-      pRow->setSpacing(0);
-      pRows->addLayout(pRow);
-      nInRow = 0;
-      bGap = false;
-    }
-    if (bGap) pRow->addSpacing(kGapWidth);
-    bGap = false;
-    pRow->addWidget(pButton);
-    ++nInRow;
-  }
-  if (pRow != nullptr) {
-    pRow->addStretch();
-    if (m_pGrip != nullptr) pRow->addWidget(m_pGrip, 0, Qt::AlignBottom);
-  }
-  m_nGridColumns = nColumns;
-}
+int CToolBar::GetGridColumns() const { return m_pGrid != nullptr ? m_pGrid->Columns() : 0; }
 
 void CToolBar::ReshapeTo(QPoint globalCorner) {
-  if (m_pGrid == nullptr) return;
-  QWidget* pFirst = nullptr;
-  int nButtons = 0;
-  for (QWidget* pButton : m_buttonWidgets) {
-    if (pButton == nullptr) continue;
-    if (pFirst == nullptr) pFirst = pButton;
-    ++nButtons;
-  }
-  if (pFirst == nullptr) return;
-  // The shape whose size comes nearest to the dragged corner wins.
-  const QSize button = pFirst->sizeHint();
-  const QPoint corner = m_pGrid->mapFromGlobal(globalCorner);
-  int nBest = m_nGridColumns;
-  int nBestDistance = -1;
-  for (int nColumns = 1; nColumns <= nButtons; ++nColumns) {
-    const int nRows = (nButtons + nColumns - 1) / nColumns;
-    const int nDistance =
-        std::abs(nColumns * button.width() - corner.x()) + std::abs(nRows * button.height() - corner.y());
-    if (nBestDistance < 0 || nDistance < nBestDistance) {
-      nBest = nColumns;
-      nBestDistance = nDistance;
-    }
-  }
-  if (nBest == m_nGridColumns) return;
-  ReflowGrid(nBest);
-  m_hWnd->adjustSize();
+  if (m_pGrid != nullptr && m_pGrid->ReshapeTo(globalCorner)) m_hWnd->adjustSize();
 }
 
 void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
-  if ((m_dwBarStyle & CBRS_FLYBY) == 0 || m_pDockSite == nullptr || pAction == m_pCloseAction) return;
+  if (!AfxBarShowsFlyBy(m_dwBarStyle) || m_pDockSite == nullptr || pAction == m_pCloseAction) return;
   UINT nID = CMenu::GetItemID(pAction);
   if (bEnter && nID != 0)
     m_pDockSite->OnMenuSelect(nID);
@@ -449,35 +241,24 @@ void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
 
 BOOL CToolBar::ShowsToolTip(QAction* pAction) const {
   if (pAction == m_pCloseAction) return FALSE;
-  if ((m_dwBarStyle & CBRS_TOOLTIPS) == 0) return FALSE;
-  return pAction->property(kTipProperty).toString().isEmpty() ? FALSE : TRUE;
+  return AfxBarShowsToolTip(m_dwBarStyle, orlix::qt::ToCString(pAction->property(kTipProperty).toString())) ? TRUE
+                                                                                                            : FALSE;
 }
 
-int CToolBar::GetCount() const { return static_cast<int>(m_items.size()); }
+int CToolBar::GetCount() const { return m_buttons.GetCount(); }
 
-UINT CToolBar::GetItemID(int nIndex) const {
-  return nIndex >= 0 && nIndex < GetCount() ? m_items[static_cast<size_t>(nIndex)] : 0;
-}
+UINT CToolBar::GetItemID(int nIndex) const { return m_buttons.GetItemID(nIndex); }
 
-int CToolBar::CommandToIndex(UINT nIDFind) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    if (m_items[static_cast<size_t>(i)] == nIDFind) return i;
-  }
-  return -1;
-}
+int CToolBar::CommandToIndex(UINT nIDFind) const { return m_buttons.CommandToIndex(nIDFind); }
 
 UINT CToolBar::GetButtonStyle(int nIndex) const {
-  if (nIndex < 0 || nIndex >= GetCount()) return 0;
-  if (m_items[static_cast<size_t>(nIndex)] == ID_SEPARATOR) return TBBS_SEPARATOR;
-  QAction* pAction = m_actions[static_cast<size_t>(nIndex)];
-  UINT nStyle = TBBS_BUTTON;
-  if (!pAction->isEnabled()) nStyle |= TBBS_DISABLED;
-  if (pAction->isChecked()) nStyle |= TBBS_CHECKED;
-  return nStyle;
+  const QAction* pAction = GetButtonAction(nIndex);
+  return m_buttons.GetButtonStyle(nIndex, pAction == nullptr || pAction->isEnabled(),
+                                  pAction != nullptr && pAction->isChecked());
 }
 
 QAction* CToolBar::GetButtonAction(int nIndex) const {
-  if (nIndex < 0 || nIndex >= GetCount() || m_items[static_cast<size_t>(nIndex)] == ID_SEPARATOR) return nullptr;
+  if (nIndex < 0 || nIndex >= GetCount() || m_buttons.IsSeparator(nIndex)) return nullptr;
   return nIndex < static_cast<int>(m_actions.size()) ? m_actions[static_cast<size_t>(nIndex)] : nullptr;
 }
 
@@ -491,8 +272,8 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
   state.m_pOther = this;
   state.m_nIndexMax = static_cast<UINT>(GetCount());
   // An update handler may set the buttons anew: the bounds are read again.
-  for (state.m_nIndex = 0; state.m_nIndex < std::min(m_items.size(), m_actions.size()); ++state.m_nIndex) {
-    state.m_nID = m_items[state.m_nIndex];
+  for (state.m_nIndex = 0; state.m_nIndex < std::min<size_t>(GetCount(), m_actions.size()); ++state.m_nIndex) {
+    state.m_nID = m_buttons.GetItemID(static_cast<int>(state.m_nIndex));
     state.m_pAction = m_actions[state.m_nIndex];
     if (state.m_nID == ID_SEPARATOR || state.m_pAction == nullptr) continue;
     state.DoUpdate(pTarget, bDisableIfNoHndler);

@@ -6,27 +6,25 @@
 #pragma once
 
 #include <QPoint>
+#include <memory>
 #include <vector>
 
+#include "platform/core/CToolBarButtons.h"
 #include "platform/qt/bars/CControlBar.h"
 
 class QToolBar;
 class QAction;
 class QImage;
-struct CBitmapImage;
 
-#ifndef TBBS_BUTTON
-#define TBBS_BUTTON 0x0000
-#define TBBS_SEPARATOR 0x0001
-#define TBBS_CHECKED 0x0100
-#define TBBS_DISABLED 0x0400
-#endif
+namespace orlix::qt {
+class FloatingGrid;
+}
 
 class CToolBar : public CControlBar {
   DECLARE_DYNAMIC(CToolBar)
 
 public:
-  CToolBar() = default;
+  CToolBar();
   ~CToolBar() override;
 
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
@@ -59,7 +57,7 @@ public:
   // Re-shapes the floating grid towards a corner dragged to globalCorner.
   void ReshapeTo(QPoint globalCorner);
   // Columns of the floating grid of a bar with CBRS_SIZE_DYNAMIC; 0 otherwise.
-  int GetGridColumns() const { return m_nGridColumns; }
+  int GetGridColumns() const;
   void OnButtonHover(QAction* pAction, bool bEnter);
   BOOL ShowsToolTip(QAction* pAction) const;
   void RebuildButtons();
@@ -69,29 +67,18 @@ protected:
 
 private:
   DWORD m_dwCtrlStyle = 0;
-  CSize m_sizeImage{16, 15};
-  std::vector<UINT> m_items;        // command numbers, 0 for separators
-  std::vector<QAction*> m_actions;  // one per item
-  // The loaded bitmap as it is stored (RGBA, top row first); the buttons'
-  // images are cut from it and recoloured whenever the palette changes.
-  std::vector<BYTE> m_bitmapRgba;
-  int m_nBitmapWidth = 0;
-  int m_nBitmapHeight = 0;
-  BOOL m_bHasBitmap = FALSE;
-  // Keeps the bitmap nIDResource, with no rebuild of the buttons.
-  BOOL ReadBitmap(UINT nIDResource);
-  QAction* m_pCloseAction = nullptr;      // shown only while floating
-  std::vector<QWidget*> m_buttonWidgets;  // one per item, null for separators
-  QWidget* m_pGrid = nullptr;             // the floating grid, if any
-  QWidget* m_pGrip = nullptr;             // its re-shaping corner
-  int m_nGridColumns = 0;
-  void ReflowGrid(int nColumns);
+  CToolBarButtons m_buttons;                         // the items, their bitmap and image size
+  std::vector<QAction*> m_actions;                   // one per item
+  QAction* m_pCloseAction = nullptr;                 // shown only while floating
+  std::vector<QWidget*> m_buttonWidgets;             // one per item, null for separators
+  std::unique_ptr<orlix::qt::FloatingGrid> m_pGrid;  // while floating with CBRS_SIZE_DYNAMIC
 
   // The parts of RebuildButtons.
   void ClearButtons(QToolBar& bar);
-  // Image nImage of the recoloured bitmap; null beyond its end.
-  QImage ButtonImage(const QImage& bitmap, int nImage) const;
-  void AddSeparator(QToolBar& bar, bool bGrid);
-  void AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bGrid, bool bFlat);
+  // The image of item nIndex in the recoloured bitmap; null if it has none.
+  QImage ButtonImage(const QImage& bitmap, int nIndex) const;
+  void AddSeparator(QToolBar& bar);
+  void AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bFlat);
   void AddCloseAction(QToolBar& bar);
+  void ApplyImageSize();
 };

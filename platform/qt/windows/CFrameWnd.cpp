@@ -13,10 +13,12 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CStatusPanes.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/bars/LockKeys.h"
+#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/FrameInput.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
@@ -26,7 +28,6 @@
 #include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/ResourceIcons.h"
-#include "platform/qt/windows/ToolBarRows.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ void CFrameWnd::RedockArea(int nArea) {
         !pTb->isFloating())
       placed.push_back(pTb);
   }
-  orlix::qt::ToolBarRowPlan plan = orlix::qt::PlanToolBarRows(docked, placed);
+  orlix::qt::ToolBarRowPlan plan = AfxPlanToolBarRows(docked, placed);
   // Docking the bars one by one at creation plans the same rows twice. Until
   // the frame is first shown nobody can have moved a bar, so rows laid out
   // as planned are still so.
@@ -382,10 +383,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
   // The state is kept from the window system's reports: the pass, which runs
   // after every key and click, never waits for it.
-  UINT nVirtKey = VK_SCROLL;
-  if (pCmdUI->m_nID == ID_INDICATOR_CAPS) nVirtKey = VK_CAPITAL;
-  if (pCmdUI->m_nID == ID_INDICATOR_NUM) nVirtKey = VK_NUMLOCK;
-  pCmdUI->Enable(QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE);
+  pCmdUI->Enable(QueryLockKey(AfxLockKeyOfIndicator(pCmdUI->m_nID)).value_or(false) ? TRUE : FALSE);
 }
 
 // ---- Keys ------------------------------------------------------------------

@@ -10,8 +10,8 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/resources/ResourceTemplates.h"
+#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/windows/CWnd.h"
-#include "platform/qt/windows/ToolBarRows.h"
 
 class CDocument;
 class CDocTemplate;

@@ -1,4 +1,4 @@
-#include "platform/qt/windows/ToolBarRows.h"
+#include "platform/qt/bars/ToolBarRows.h"
 
 #include <QMainWindow>
 #include <QToolBar>
@@ -8,19 +8,31 @@
 
 namespace orlix::qt {
 
+namespace {
+
+const std::pair<DWORD, Qt::ToolBarArea> kEdgeAreas[] = {
+    {CBRS_ALIGN_TOP, Qt::TopToolBarArea},
+    {CBRS_ALIGN_BOTTOM, Qt::BottomToolBarArea},
+    {CBRS_ALIGN_LEFT, Qt::LeftToolBarArea},
+    {CBRS_ALIGN_RIGHT, Qt::RightToolBarArea},
+};
+
+}  // namespace
+
 Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
-  if (dwAlign & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
-  if (dwAlign & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
-  if (dwAlign & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
-  if (dwAlign & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+  const DWORD dwEdge = AfxDockEdgeFromAlign(dwAlign);
+  for (const auto& [dwBit, area] : kEdgeAreas) {
+    if (dwBit == dwEdge) return area;
+  }
   return Qt::NoToolBarArea;
 }
 
-ToolBarRowPlan PlanToolBarRows(const std::vector<QToolBar*>& ownRows, const std::vector<QToolBar*>& sharedRow) {
-  ToolBarRowPlan plan;
-  for (QToolBar* pTb : ownRows) plan.emplace_back(pTb, !plan.empty());
-  for (size_t i = 0; i < sharedRow.size(); ++i) plan.emplace_back(sharedRow[i], i == 0 && !plan.empty());
-  return plan;
+Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
+  Qt::ToolBarAreas areas;
+  for (const auto& [dwBit, area] : kEdgeAreas) {
+    if (dwAlign & dwBit) areas |= area;
+  }
+  return areas;
 }
 
 void LayOutToolBarRows(QMainWindow* pWindow, Qt::ToolBarArea area, const ToolBarRowPlan& plan) {
