@@ -2,7 +2,7 @@
 // and copyright; OK and Esc close it.
 #pragma once
 
-#include "platform/qt/windows/CDialog.h"
+#include "platform/core/CDialog.h"
 #include "res/resource.h"
 
 class CAboutDialog : public CDialog {

@@ -2,9 +2,9 @@
 // toolbar and the status bar, made when the window is created.
 #pragma once
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/windows/CFrameWnd.h"
 
 class CMainFrame : public CFrameWnd {
 protected:

@@ -2,7 +2,7 @@
 // movement commands to the navigation tables.
 #pragma once
 
-#include "platform/qt/windows/CView.h"
+#include "platform/core/CView.h"
 #include "scene/MyOrlixDoc.h"
 
 class CMyOrlixView : public CView {

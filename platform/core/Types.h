@@ -27,6 +27,13 @@ using LPCSTR = const char*;
 using LPVOID = void*;
 using TCHAR = char;
 
+// Window and menu handles: opaque, each half's own. Declared as the Win32
+// headers declare them, so that either half's handles are these.
+struct HWND__;
+using HWND = HWND__*;
+struct HMENU__;
+using HMENU = HMENU__*;
+
 struct POINT {
   LONG x = 0;
   LONG y = 0;
@@ -79,7 +86,7 @@ struct CREATESTRUCT {
   LPVOID lpCreateParams = nullptr;
   void* hInstance = nullptr;
   void* hMenu = nullptr;
-  void* hwndParent = nullptr;
+  HWND hwndParent = nullptr;
   int cy = 0;
   int cx = 0;
   int y = 0;

@@ -16,11 +16,13 @@
 
 #include "app/MainFrm.h"
 #include "app/MyOrlixView.h"
+#include "platform/core/CMenu.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "res/resource.h"
 #include "scene/MyOrlixDoc.h"
 
@@ -35,7 +37,7 @@ protected:
     m_pFrame = m_pView->GetParentFrame();
     ASSERT_NE(m_pFrame, nullptr);
     SetClientSize(640, 480);
-    m_pView->m_hWnd->setFocus();
+    orlix::qt::WidgetOf(*m_pView)->setFocus();
     Settle();
   }
 
@@ -62,7 +64,7 @@ protected:
   }
 
   void SetClientSize(int cx, int cy) {
-    QMainWindow* pWindow = m_pFrame->GetMainWindow();
+    QMainWindow* pWindow = orlix::qt::GetMainWindow(*m_pFrame);
     pWindow->show();
     for (int i = 0; i < 3; ++i) {
       CRect client;
@@ -72,8 +74,8 @@ protected:
     }
   }
 
-  QWidget* ViewWidget() const { return m_pView->m_hWnd; }
-  QMainWindow* Window() const { return m_pFrame->GetMainWindow(); }
+  QWidget* ViewWidget() const { return orlix::qt::WidgetOf(*m_pView); }
+  QMainWindow* Window() const { return orlix::qt::GetMainWindow(*m_pFrame); }
 
   CToolBar* MainToolBar() const { return static_cast<CToolBar*>(m_pFrame->GetControlBars().at(0)); }
   CToolBar* MoveBar() const { return static_cast<CToolBar*>(m_pFrame->GetControlBars().at(1)); }

@@ -1,5 +1,7 @@
 // The main frame as it starts: title, icon, menu bar, the three bars with
 // their styles and numbers, and where they lie.
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/app/FrameFixture.h"
 
 #include <QIcon>
@@ -29,7 +31,7 @@ TEST_F(FrameFixture, TitleIconAndMenuBarComeFromResource128) {
   EXPECT_TRUE(Item(pFile, 0)->shortcut().isEmpty());
   EXPECT_TRUE(Item(pFile, 4)->isSeparator());
   EXPECT_EQ(Item(pFile, 9)->text(), "Recent File");
-  EXPECT_EQ(CMenu::GetItemID(Item(pFile, 11)), static_cast<UINT>(ID_APP_EXIT));
+  EXPECT_EQ(orlix::qt::MenuItemID(Item(pFile, 11)), static_cast<UINT>(ID_APP_EXIT));
   CMenu* pMenu = m_pFrame->GetMenu();
   ASSERT_NE(pMenu, nullptr);
   EXPECT_EQ(pMenu->GetMenuItemCount(), 4);
@@ -83,8 +85,8 @@ TEST_F(FrameFixture, MoveBarIsTheUpperRowAboveTheMainToolBar) {
   EXPECT_LT(pMove->geometry().bottom(), pMain->geometry().top() + 1);
   EXPECT_LE(pMain->geometry().bottom(), ViewWidget()->geometry().top());
 
-  EXPECT_EQ(Window()->statusBar(), StatusBar()->m_hWnd);
-  EXPECT_GE(StatusBar()->m_hWnd->geometry().top(), ViewWidget()->geometry().bottom());
+  EXPECT_EQ(Window()->statusBar(), orlix::qt::WidgetOf(*StatusBar()));
+  EXPECT_GE(orlix::qt::WidgetOf(*StatusBar())->geometry().top(), ViewWidget()->geometry().bottom());
   EXPECT_EQ(Window()->centralWidget(), ViewWidget());
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/qt/windows/FramePeer.h"
 #include "tests/app/FrameFixture.h"
 
 namespace {
@@ -226,7 +227,7 @@ TEST_F(KeyboardTest, AfterAModalBoxAndTheMenusTheKeysGoToTheViewAgain) {
 // Alt alone puts the menu bar in keyboard mode: its first item is drawn as
 // selected, so the user sees where the keys go; Esc leaves the mode.
 TEST_F(KeyboardTest, TheMenuBarShowsItsKeyboardMode) {
-  QMenuBar* pBar = m_pFrame->GetMainWindow()->menuBar();
+  QMenuBar* pBar = orlix::qt::GetMainWindow(*m_pFrame)->menuBar();
   const QRect first = pBar->actionGeometry(pBar->actions().front());
   auto itemImage = [&] {
     Settle();

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/app/FrameFixture.h"
 
 class ToolBarTest : public FrameFixture {
@@ -244,7 +245,7 @@ TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
   QToolBar* pMain = MainToolBar()->GetToolBarWidget();
   const std::pair<QWidget*, QPoint> places[] = {
       {pMain, QPoint(2, 2)},
-      {StatusBar()->m_hWnd, QPoint(2, 2)},
+      {orlix::qt::WidgetOf(*StatusBar()), QPoint(2, 2)},
       // The frame's own: a click there that no bar takes, as on the menu bar.
       {Window()->menuBar(), QPoint(Window()->menuBar()->width() - 2, 2)},
   };

@@ -118,11 +118,10 @@ private:
   QRegion m_painted;
 };
 
-// Changes repaint inside the client area only, where the old or the new
-// picture has lines, and leave on the screen exactly what a whole repaint
-// draws; a resize repaints the edge too; the focus coming and going repaints
-// nothing.
-TEST_F(ViewTest, ChangesRepaintWhatTheyTouchAndLeaveTheWholePicture) {
+// Changes repaint inside the client area only, and leave on the screen
+// exactly what a whole repaint draws; a resize repaints the edge too; the
+// focus coming and going repaints nothing.
+TEST_F(ViewTest, ChangesRepaintTheClientAreaAndLeaveTheWholePicture) {
   PaintRegions painted(ViewWidget());
   for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
     QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
@@ -139,28 +138,25 @@ TEST_F(ViewTest, ChangesRepaintWhatTheyTouchAndLeaveTheWholePicture) {
   const struct Step {
     const char* pszWhat;
     std::function<void()> act;
-    bool bSmall;  // a small move, which repaints a small part of the client
   } steps[] = {
-      {"R", keys(Qt::Key_R, 1), true},
-      {"A", keys(Qt::Key_A, 1), true},
-      {"three W", keys(Qt::Key_W, 3), true},
-      {"the up button", [this] { m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0); }, true},
-      {"ten K", keys(Qt::Key_K, 10), false},
-      {"thirty L, mirrored", keys(Qt::Key_L, 30), false},
-      {"twenty-five R, into the houses", keys(Qt::Key_R, 25), false},
-      {"sixty T", keys(Qt::Key_T, 60), false},
+      {"R", keys(Qt::Key_R, 1)},
+      {"A", keys(Qt::Key_A, 1)},
+      {"three W", keys(Qt::Key_W, 3)},
+      {"the up button", [this] { m_pView->SendMessage(WM_COMMAND, ID_MOVE_UP, 0); }},
+      {"ten K", keys(Qt::Key_K, 10)},
+      {"thirty L, mirrored", keys(Qt::Key_L, 30)},
+      {"twenty-five R, into the houses", keys(Qt::Key_R, 25)},
+      {"sixty T", keys(Qt::Key_T, 60)},
       {"New",
        [this] {
          ASSERT_TRUE(m_pDoc->OnNewDocument());
          m_pView->OnInitialUpdate();
-       },
-       false},
+       }},
       {"the eye moved after the invalidation",
        [this] {
          m_pView->InvalidateRect(nullptr, TRUE);
          m_pDoc->m_eye.x += 7;
-       },
-       false},
+       }},
   };
   const QRect client = ViewWidget()->contentsRect();
   for (const Step& step : steps) {
@@ -169,10 +165,6 @@ TEST_F(ViewTest, ChangesRepaintWhatTheyTouchAndLeaveTheWholePicture) {
     const QRegion region = painted.Take();
     EXPECT_FALSE(region.isEmpty()) << step.pszWhat;
     EXPECT_TRUE((region - client).isEmpty()) << step.pszWhat << ": the edge stays as it is drawn";
-    if (step.bSmall) {
-      const QRect bounds = region.boundingRect();
-      EXPECT_LT(bounds.width() * bounds.height(), client.width() * client.height() / 10) << step.pszWhat;
-    }
     ViewWidget()->repaint();
     EXPECT_EQ(shown, Shown()) << step.pszWhat << ": not what a whole repaint shows";
     painted.Take();

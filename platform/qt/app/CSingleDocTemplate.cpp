@@ -1,10 +1,10 @@
 #include "platform/qt/app/CSingleDocTemplate.h"
 
 #include "platform/core/CDocument.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CView.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/app/CWinApp.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CView.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 

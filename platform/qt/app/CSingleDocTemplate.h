@@ -3,7 +3,7 @@
 // Open reads the file into it.
 #pragma once
 
-#include "platform/qt/app/CDocTemplate.h"
+#include "platform/core/CDocTemplate.h"
 
 class CSingleDocTemplate : public CDocTemplate {
   DECLARE_DYNAMIC(CSingleDocTemplate)

@@ -10,19 +10,20 @@
 #include <system_error>
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CDocTemplate.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
+#include "platform/core/CView.h"
+#include "platform/core/CWnd.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CDocTemplate.h"
 #include "platform/qt/app/FileDialog.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/settings/QtProfileStore.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CView.h"
-#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/ScreenPlacement.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -107,7 +108,7 @@ void CWinApp::SetMainWnd(CWnd* pWnd) {
   // The frame object may be gone by the time its widget reports, so only the
   // pointer is compared here, never followed.
   m_pMainWndWatch = std::make_unique<MainWndWatch>();
-  m_pMainWndWatch->connection = QObject::connect(pWnd->m_hWnd, &QObject::destroyed, [this, pWnd]() {
+  m_pMainWndWatch->connection = QObject::connect(orlix::qt::WidgetOf(*pWnd), &QObject::destroyed, [this, pWnd]() {
     if (m_pMainWnd == pWnd) {
       m_pMainWnd = nullptr;
       QCoreApplication::quit();
@@ -236,7 +237,7 @@ std::unique_ptr<QFileDialog> CWinApp::CreateFileDialog(BOOL bOpenFileDialog, con
 }
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
-  QWidget* pParent = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+  QWidget* pParent = m_pMainWnd ? orlix::qt::WidgetOf(*m_pMainWnd) : nullptr;
   std::unique_ptr<QFileDialog> pDialog = CreateFileDialog(bOpenFileDialog, fileName, pParent);
   if (pDialog->exec() != QDialog::Accepted) return FALSE;
   // The name's bytes as they are: a file name need not be UTF-8.
@@ -262,12 +263,12 @@ void CWinApp::OnFileOpen() {
 
 void CWinApp::OnFilePrintSetup() {
   if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy())
-    pCommands->FilePrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
+    pCommands->FilePrintSetup(m_pMainWnd != nullptr ? orlix::qt::WidgetOf(*m_pMainWnd) : nullptr);
 }
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-    m_pMainWnd->m_hWnd->close();  // the same path as the close box
+    orlix::qt::WidgetOf(*m_pMainWnd)->close();  // the same path as the close box
   else
     QCoreApplication::quit();
 }

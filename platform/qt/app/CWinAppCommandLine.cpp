@@ -2,13 +2,13 @@
 // and what each shell command starts, printing from the command line among
 // them.
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CWnd.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CWnd.h"
 
 using orlix::qt::ToQString;
 

@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/qt/windows/WidgetPeer.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 using orlix::qt::ToCString;
@@ -20,7 +21,8 @@ public:
 
 protected:
   void contextMenuEvent(QContextMenuEvent* pEvent) override {
-    if (auto* pBar = static_cast<CStatusBar*>(CWnd::FromHandle(this))) pBar->ShowBarsMenu(pEvent->globalPos());
+    if (auto* pBar = static_cast<CStatusBar*>(orlix::qt::WindowOf(this)))
+      pBar->ShowBarsMenu({pEvent->globalPos().x(), pEvent->globalPos().y()});
     pEvent->accept();
   }
 };
@@ -37,14 +39,14 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   return FinishCreate(pParentWnd, dwStyle, nID, "Status Bar");
 }
 
-QWidget* CStatusBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
-  auto* pBar = new StatusBarWidget(pParentWidget);
+std::unique_ptr<CWindowPeer> CStatusBar::CreatePeer(const CREATESTRUCT& cs) {
+  auto* pBar = new StatusBarWidget(orlix::qt::ToWidget(cs.hwndParent));
   pBar->setSizeGripEnabled(true);
-  return pBar;
+  return orlix::qt::AdoptWidget(pBar, cs);
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-  auto* pBar = qobject_cast<QStatusBar*>(m_hWnd);
+  auto* pBar = qobject_cast<QStatusBar*>(orlix::qt::WidgetOf(*this));
   if (pBar == nullptr || !CStatusPanes::IsIndicatorList(lpIDArray, nIDCount)) return FALSE;
   for (QLabel* pLabel : m_labels) delete pLabel;
   m_labels.clear();

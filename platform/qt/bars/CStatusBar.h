@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "platform/core/CControlBar.h"
 #include "platform/core/CStatusPanes.h"
-#include "platform/qt/bars/CControlBar.h"
 
 class QLabel;
 
@@ -33,7 +33,7 @@ public:
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
   void RefreshPane(int nIndex);

@@ -10,15 +10,17 @@
 #include <algorithm>
 
 #include "platform/core/CCmdUI.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/ControlBarStyle.h"
 #include "platform/qt/bars/FloatingGrid.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
 #include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/bars/ToolBarWidget.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetPeer.h"
 
 using orlix::qt::ToQString;
 
@@ -57,8 +59,8 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
   return FinishCreate(pParentWnd, dwStyle, nID, "Toolbar");
 }
 
-QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
-  auto* pBar = new orlix::qt::ToolBarWidget(pParentWidget);
+std::unique_ptr<CWindowPeer> CToolBar::CreatePeer(const CREATESTRUCT& cs) {
+  auto* pBar = new orlix::qt::ToolBarWidget(orlix::qt::ToWidget(cs.hwndParent));
   pBar->setObjectName(QStringLiteral("toolbar%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
   const CSize sizeImage = m_buttons.GetImageSize();
   pBar->setIconSize(QSize(sizeImage.cx, sizeImage.cy));
@@ -68,10 +70,10 @@ QWidget* CToolBar::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidg
   QObject::connect(pBar, &QToolBar::topLevelChanged, pBar, [pBar](bool bFloating) {
     if (CToolBar* pOwner = pBar->Bar()) pOwner->OnFloatingChanged(bFloating);
   });
-  return pBar;
+  return orlix::qt::AdoptWidget(pBar, cs);
 }
 
-QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(m_hWnd); }
+QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(orlix::qt::WidgetOf(*this)); }
 
 void CToolBar::EnableDocking(DWORD dwDockStyle) {
   CControlBar::EnableDocking(dwDockStyle);
@@ -168,7 +170,7 @@ void CToolBar::AddSeparator(QToolBar& bar) {
 
 void CToolBar::AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bFlat) {
   auto* pAction = new QAction(&bar);
-  CMenu::SetItemID(pAction, nID);
+  orlix::qt::SetMenuItemID(pAction, nID);
   const CToolButtonTexts texts = AfxLoadToolButtonTexts(nID);
   pAction->setProperty(kTipProperty, ToQString(texts.m_strTip));
   pAction->setText(ToQString(texts.GetName()));
@@ -215,9 +217,9 @@ void CToolBar::OnFloatingChanged(bool bFloating) {
   if (AfxBarFloatsAsGrid(m_dwBarStyle)) {
     // The buttons change between the docked row and the floating grid; their
     // states come back with the next update pass.
-    QTimer::singleShot(0, m_hWnd, [this] {
+    QTimer::singleShot(0, orlix::qt::WidgetOf(*this), [this] {
       RebuildButtons();
-      m_hWnd->adjustSize();
+      orlix::qt::WidgetOf(*this)->adjustSize();
       if (m_pDockSite != nullptr) m_pDockSite->ScheduleIdleUpdate();
     });
   }
@@ -227,12 +229,12 @@ void CToolBar::OnFloatingChanged(bool bFloating) {
 int CToolBar::GetGridColumns() const { return m_pGrid != nullptr ? m_pGrid->Columns() : 0; }
 
 void CToolBar::ReshapeTo(QPoint globalCorner) {
-  if (m_pGrid != nullptr && m_pGrid->ReshapeTo(globalCorner)) m_hWnd->adjustSize();
+  if (m_pGrid != nullptr && m_pGrid->ReshapeTo(globalCorner)) orlix::qt::WidgetOf(*this)->adjustSize();
 }
 
 void CToolBar::OnButtonHover(QAction* pAction, bool bEnter) {
   if (!AfxBarShowsFlyBy(m_dwBarStyle) || m_pDockSite == nullptr || pAction == m_pCloseAction) return;
-  UINT nID = CMenu::GetItemID(pAction);
+  UINT nID = orlix::qt::MenuItemID(pAction);
   if (bEnter && nID != 0)
     m_pDockSite->OnMenuSelect(nID);
   else

@@ -9,10 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/CControlBar.h"
 #include "platform/core/CToolBarButtons.h"
-#include "platform/qt/bars/CControlBar.h"
 
 class QToolBar;
+class QWidget;
 class QAction;
 class QImage;
 
@@ -63,7 +64,7 @@ public:
   void RebuildButtons();
 
 protected:
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
   DWORD m_dwCtrlStyle = 0;

@@ -11,12 +11,11 @@
 
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/bars/X11FocusBounce.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
-CToolBar* ToolBarWidget::Bar() const {
-  return static_cast<CToolBar*>(CWnd::FromHandle(const_cast<ToolBarWidget*>(this)));
-}
+CToolBar* ToolBarWidget::Bar() const { return static_cast<CToolBar*>(WindowOf(this)); }
 
 bool ToolBarWidget::eventFilter(QObject* pWatched, QEvent* pEvent) {
   auto* pButton = qobject_cast<QToolButton*>(pWatched);
@@ -74,7 +73,7 @@ void ToolBarWidget::ReturnFocusToFrame() {
 }
 
 void ToolBarWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
-  if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu(pEvent->globalPos());
+  if (CToolBar* pBar = Bar()) pBar->ShowBarsMenu({pEvent->globalPos().x(), pEvent->globalPos().y()});
   pEvent->accept();
 }
 

@@ -1,7 +1,6 @@
 // What a drawing put on its device, in device coordinates: where its lines
-// lie and a fingerprint of them as the painter received them. A view keeps one
-// per drawing so that it repaints only the pixels a change of its picture
-// touches.
+// lie and a fingerprint of them as the painter received them. A retained
+// picture keeps one per drawing to tell which pixels a change touches.
 #pragma once
 
 #include <QLineF>

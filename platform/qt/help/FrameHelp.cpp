@@ -7,15 +7,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/core/CFrameMode.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
+#include "platform/core/CView.h"
 #include "platform/core/StandardIds.h"
+#include "platform/core/WindowCommandHandlers.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/help/HelpWindow.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CView.h"
-#include "platform/qt/windows/FrameMode.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/HelpTopicProperty.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
@@ -24,14 +29,14 @@ namespace {
 UINT CommandOfAction(const QAction* pAction) {
   const QVariant topic = pAction->property(kHelpTopicProperty);
   if (topic.isValid()) return topic.toUInt();
-  return CMenu::GetItemID(pAction);
+  return MenuItemID(pAction);
 }
 
 // The topic of the framework window that owns pWidget, walking up.
 std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
   for (QWidget* p = pWidget; p != nullptr; p = p->parentWidget()) {
     if (const QVariant topic = p->property(kHelpTopicProperty); topic.isValid()) return topic.toUInt();
-    CWnd* pWnd = CWnd::FromHandle(p);
+    CWnd* pWnd = WindowOf(p);
     if (pWnd == nullptr) continue;
     if (auto* pStatus = dynamic_cast<CStatusBar*>(pWnd)) {
       // An indicator pane has the topic of its number.
@@ -49,14 +54,14 @@ std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
 
 // Context-help mode in one frame: one of the frame's modes while it waits
 // for its click, and gone once it has ended.
-class FrameContextHelp final : public ContextHelpMode, public FrameMode {
+class FrameContextHelp final : public ContextHelpMode, public CFrameMode {
 public:
   FrameContextHelp(CFrameWnd& frame, UINT nFrameTopic)
       : ContextHelpMode(
             [nFrameTopic](QWidget* pWidget, const QPoint& globalPos) {
               return FrameHelpTopicAt(nFrameTopic, pWidget, globalPos);
             },
-            frame.GetMainWindow()) {
+            GetMainWindow(frame)) {
     connect(this, &ContextHelpMode::Entered, this, [this, &frame] {
       frame.AddMode(this);
       frame.SetMessageText(AFX_IDS_HELPMODEMESSAGE);
@@ -110,14 +115,27 @@ std::optional<UINT> FrameHelpTopicAt(UINT nFrameTopic, QWidget* pWidget, const Q
 ContextHelpMode* FrameContextHelpMode(const CFrameWnd& frame) { return ActiveContextHelp(frame); }
 
 void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic) {
-  if (frame.GetMainWindow() == nullptr || ActiveContextHelp(frame) != nullptr) return;
+  if (GetMainWindow(frame) == nullptr || ActiveContextHelp(frame) != nullptr) return;
   (new FrameContextHelp(frame, nFrameTopic))->Enter();
 }
 
+namespace {
+
+class FrameHelpHandler final : public CFrameHelpHandler {
+public:
+  void ShowContents() override { ShowHelpContents(); }
+  void ShowHelp(CFrameWnd& frame, UINT nFrameTopic) override { ShowFrameHelp(frame, nFrameTopic); }
+  void BeginContextHelp(CFrameWnd& frame, UINT nFrameTopic) override {
+    orlix::qt::BeginContextHelp(frame, nFrameTopic);
+  }
+};
+
+FrameHelpHandler g_handler;
+
+}  // namespace
+
 }  // namespace orlix::qt
 
-void CWnd::OnHelpFinder() { orlix::qt::ShowHelpContents(); }
-
-void CFrameWnd::OnHelp() { orlix::qt::ShowFrameHelp(*this, m_nIDHelp); }
-
-void CFrameWnd::OnContextHelp() { orlix::qt::BeginContextHelp(*this, m_nIDHelp); }
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_help_handler_installed = (AfxSetFrameHelpHandler(&orlix::qt::g_handler), true);

@@ -1,8 +1,9 @@
 // The frame's help commands on the program's help book: the contents, help
 // on the current context (the main window or the mode it is in) and
 // context-help mode, whose click finds the topic of the button, menu item,
-// bar or window under the pointer. CWnd::OnHelpFinder, CFrameWnd::OnHelp and
-// CFrameWnd::OnContextHelp are defined here.
+// bar or window under the pointer. They are the frame's help handler, which
+// installs itself as the program starts (the build keeps this object in
+// every program of the half).
 #pragma once
 
 #include <optional>

@@ -1,9 +1,10 @@
 #include "platform/qt/help/HelpWindow.h"
 
+#include "platform/core/CWnd.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/ScreenPlacement.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -124,7 +125,7 @@ void HelpWindow::PlaceBesideMainWindow() {
   // windows to the compositor, and tells no window where it is.
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   const CWnd* pMainWnd = AfxGetMainWnd();
-  QWidget* pOwner = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
+  QWidget* pOwner = pMainWnd != nullptr ? WidgetOf(*pMainWnd) : nullptr;
   if (pOwner == nullptr || !pOwner->isVisible()) pOwner = QApplication::activeWindow();
   if (pOwner == nullptr || pOwner == this || !pOwner->isVisible()) return;
   const QScreen* pScreen = pOwner->screen();

@@ -16,16 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CFrameMode.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/StandardIds.h"
 #include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/input/DialogMnemonics.h"
 #include "platform/qt/input/VirtualKeys.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/FrameMode.h"
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 namespace {
@@ -69,7 +71,7 @@ bool IsQuietRelease(QObject* pWatched) {
   if (pClass != &QWidget::staticMetaObject && pClass != &QFrame::staticMetaObject &&
       pClass != &QMainWindow::staticMetaObject)
     return false;
-  const CWnd* pWnd = CWnd::FromHandle(pWidget);
+  const CWnd* pWnd = WindowOf(pWidget);
   return pWnd != nullptr && AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_KEYUP, 0, 0) == nullptr &&
          AfxFindMessageEntry(pWnd->GetMessageMapForLookup(), WM_SYSKEYUP, 0, 0) == nullptr;
 }
@@ -123,7 +125,7 @@ private:
   // A frame's pass begins, counting the stirs up to now as shown.
   static void MarkPass(QObject* pWatched) {
     for (CFrameWnd* pFrame : Frames()) {
-      if (pFrame->m_hWnd != pWatched) continue;
+      if (WidgetOf(*pFrame) != pWatched) continue;
       auto& marks = PassMarks();
       const auto it =
           std::find_if(marks.begin(), marks.end(), [pFrame](const auto& mark) { return mark.first == pFrame; });
@@ -145,14 +147,15 @@ private:
   // becomes active again, with its focus where it was.
   static void ReactivateAfterModal(QWidget* pModal) {
     CFrameWnd* pOwner = FindOwningFrame(pModal->parentWidget());
-    QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsFrame(pOwner) ? pOwner->m_hWnd : nullptr;
+    QPointer<QWidget> pOwnerWindow = pOwner != nullptr && IsFrame(pOwner) ? WidgetOf(*pOwner) : nullptr;
     QTimer::singleShot(0, qApp, [pOwnerWindow] {
       if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
       const QWidget* pActive = QApplication::activeWindow();
       if (pActive != nullptr && pActive->isVisible()) return;
       QWidget* pWindow = pOwnerWindow;
       for (auto it = Frames().begin(); pWindow == nullptr && it != Frames().end(); ++it)
-        if ((*it)->m_hWnd != nullptr && (*it)->m_hWnd->isVisible()) pWindow = (*it)->m_hWnd;
+        if (QWidget* pFrameWindow = WidgetOf(**it); pFrameWindow != nullptr && pFrameWindow->isVisible())
+          pWindow = pFrameWindow;
       if (pWindow != nullptr && pWindow->isVisible()) pWindow->activateWindow();
     });
   }
@@ -172,7 +175,7 @@ private:
     // Alt with a letter, as a menu's Alt letter; or a letter while the menu
     // bar is in keyboard mode.
     CMenu* pMenu = pFrame->GetMenu();
-    auto* pBar = pMenu != nullptr ? qobject_cast<QMenuBar*>(pMenu->m_hMenu) : nullptr;
+    auto* pBar = pMenu != nullptr ? qobject_cast<QMenuBar*>(MenuWidget(*pMenu)) : nullptr;
     if (pBar == nullptr || bCtrl) return false;
     if (pWatched != pBar && (mods & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
     return SendAsLatinLetter(pBar, *pKey, nVirtKey);
@@ -226,7 +229,7 @@ private:
     if ((pKey->modifiers() & Qt::ControlModifier) == 0 && SendAsLatinLetter(pPopup, *pKey, VirtualKeyOf(*pKey)))
       return true;
     if (pKey->key() != Qt::Key_F1 || pKey->modifiers() != Qt::NoModifier) return false;
-    for (FrameMode* pMode : std::vector(pFrame->GetModes())) pMode->OnCommandKey();
+    for (CFrameMode* pMode : std::vector(pFrame->GetModes())) pMode->OnCommandKey();
     pFrame->SendMessage(WM_COMMAND, ID_HELP, 0);
     return true;
   }

@@ -4,21 +4,22 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/CPrintInfo.h"
+#include "platform/core/CView.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrintPreviewMode.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
 namespace {
 
-QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr; }
+QWidget* DialogParent(const CView& view) { return view.m_hWnd != nullptr ? WidgetOf(view)->window() : nullptr; }
 
 void Tell(const QString& message) { AfxMessageBox(ToCString(message), MB_OK | MB_ICONEXCLAMATION); }
 
@@ -52,7 +53,7 @@ PrintOutcome FilePrint(CView& view, BOOL bDirect) {
   if (!view.OnPreparePrinting(&info)) return bDirect ? PrintOutcome::Failed : PrintOutcome::Cancelled;
   // A window never shown has not laid out its view yet: the page is drawn
   // from the client area the view will have.
-  if (QWidget* pWindow = view.m_hWnd != nullptr ? view.m_hWnd->window() : nullptr) {
+  if (QWidget* pWindow = view.m_hWnd != nullptr ? WidgetOf(view)->window() : nullptr) {
     if (!pWindow->isVisible() && pWindow->layout() != nullptr) pWindow->layout()->activate();
   }
   QPrinter& printer = PrinterSetting::Shared().Printer();

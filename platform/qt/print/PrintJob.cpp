@@ -5,10 +5,10 @@
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CPrintInfo.h"
+#include "platform/core/CView.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/print/PrintServiceAnswer.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CView.h"
 
 namespace orlix::qt {
 

@@ -11,27 +11,29 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/core/CControlBar.h"
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/CPrintInfo.h"
+#include "platform/core/CView.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/bars/CControlBar.h"
 #include "platform/qt/print/PrintJob.h"
 #include "platform/qt/print/PrinterSetting.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
 PrintPreviewMode* PrintPreviewMode::Of(const CFrameWnd& frame) { return frame.FindMode<PrintPreviewMode>(); }
 
 PrintPreviewMode* PrintPreviewMode::Begin(CFrameWnd& frame, CView& view) {
-  if (frame.GetMainWindow() == nullptr || view.m_hWnd == nullptr || Of(frame) != nullptr) return nullptr;
+  if (GetMainWindow(frame) == nullptr || view.m_hWnd == nullptr || Of(frame) != nullptr) return nullptr;
   return new PrintPreviewMode(frame, view);
 }
 
 PrintPreviewMode::PrintPreviewMode(CFrameWnd& frame, CView& view)
-    : QWidget(nullptr), m_frame(frame), m_view(view), m_pViewWidget(view.m_hWnd) {
+    : QWidget(nullptr), m_frame(frame), m_view(view), m_pViewWidget(WidgetOf(view)) {
   setProperty(kHelpTopicProperty, ID_FILE_PRINT_PREVIEW);
   m_pFocus = QApplication::focusWidget();
   MakeToolBar();
@@ -99,12 +101,13 @@ void PrintPreviewMode::TakeOverFrame() {
   // The view leaves the frame's layout but keeps its window and its size:
   // the page is drawn from the view's client area as it was.
   for (CControlBar* pBar : m_frame.GetControlBars()) {
-    if (pBar->m_hWnd != nullptr && pBar->m_hWnd->isVisible()) {
-      m_hiddenBars.emplace_back(pBar->m_hWnd);
-      pBar->m_hWnd->hide();
+    QWidget* pBarWidget = WidgetOf(*pBar);
+    if (pBarWidget != nullptr && pBarWidget->isVisible()) {
+      m_hiddenBars.emplace_back(pBarWidget);
+      pBarWidget->hide();
     }
   }
-  QMainWindow* pWindow = m_frame.GetMainWindow();
+  QMainWindow* pWindow = GetMainWindow(m_frame);
   const QRect viewGeometry = m_pViewWidget->geometry();
   pWindow->takeCentralWidget();
   m_pViewWidget->setParent(pWindow);
@@ -201,7 +204,7 @@ bool PrintPreviewMode::event(QEvent* pEvent) {
 }
 
 void PrintPreviewMode::Restore() {
-  QMainWindow* pWindow = m_frame.GetMainWindow();
+  QMainWindow* pWindow = GetMainWindow(m_frame);
   if (pWindow == nullptr || m_pViewWidget == nullptr) return;
   if (pWindow->centralWidget() == this) pWindow->takeCentralWidget();
   setParent(pWindow);  // goes with the frame if it closes before deleteLater runs
@@ -232,7 +235,7 @@ void PrintPreviewMode::Print() {
   Close();
   // From the view, as if chosen there, once the preview is gone.
   QTimer::singleShot(0, pViewWidget, [pView, pViewWidget] {
-    if (pViewWidget != nullptr && CWnd::FromHandle(pViewWidget) == pView) pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    if (pViewWidget != nullptr && WindowOf(pViewWidget) == pView) pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
   });
 }
 

@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CFrameMode.h"
 #include "platform/core/Types.h"
-#include "platform/qt/windows/FrameMode.h"
+#include "platform/qt/windows/HelpTopicProperty.h"
 
 class CFrameWnd;
 class CView;
@@ -26,7 +27,7 @@ namespace orlix::qt {
 
 // One of its frame's modes from Begin to Close: the message line is its
 // own, the bars stay hidden, Esc closes it and F1 shows the preview's topic.
-class PrintPreviewMode : public QWidget, public FrameMode {
+class PrintPreviewMode : public QWidget, public CFrameMode {
   Q_OBJECT
 
 public:

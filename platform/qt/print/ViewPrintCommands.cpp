@@ -1,10 +1,13 @@
-// The view's printing commands, handed to the print commands in use.
+// The view's printing commands, handed to the print commands in use; the
+// handler installs itself as the program starts (the build keeps this
+// object in every program of the half).
+#include "platform/core/CView.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StandardIds.h"
+#include "platform/core/WindowCommandHandlers.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintRequest.h"
-#include "platform/qt/windows/CView.h"
 
 orlix::qt::PrintCommands* orlix::qt::PrintCommandsOrSayWhy() {
   PrintCommands* pCommands = PrintCommandsInUse();
@@ -14,21 +17,36 @@ orlix::qt::PrintCommands* orlix::qt::PrintCommandsOrSayWhy() {
   return pCommands;
 }
 
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  orlix::qt::PrintCommands* pCommands = pInfo != nullptr ? orlix::qt::PrintCommandsOrSayWhy() : nullptr;
-  return pCommands != nullptr && pCommands->PreparePrinting(*this, *pInfo);
-}
+namespace orlix::qt {
 
-void CView::OnFilePrint() {
-  // One handler for both: Print Direct goes without the print dialog. The
-  // command's sender learns the outcome through its request, if it made one.
-  orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy();
-  const orlix::qt::PrintOutcome outcome =
-      pCommands != nullptr ? pCommands->FilePrint(*this, GetCurrentCommandID() == ID_FILE_PRINT_DIRECT)
-                           : orlix::qt::PrintOutcome::Failed;
-  if (orlix::qt::PrintRequest* pRequest = orlix::qt::PrintRequest::Current()) pRequest->SetOutcome(outcome);
-}
+namespace {
 
-void CView::OnFilePrintPreview() {
-  if (orlix::qt::PrintCommands* pCommands = orlix::qt::PrintCommandsOrSayWhy()) pCommands->FilePrintPreview(*this);
-}
+class ViewPrintHandler final : public CViewPrintHandler {
+public:
+  BOOL PreparePrinting(CView& view, CPrintInfo& info) override {
+    PrintCommands* pCommands = PrintCommandsOrSayWhy();
+    return pCommands != nullptr && pCommands->PreparePrinting(view, info);
+  }
+
+  void FilePrint(CView& view, BOOL bDirect) override {
+    // The command's sender learns the outcome through its request, if it
+    // made one.
+    PrintCommands* pCommands = PrintCommandsOrSayWhy();
+    const PrintOutcome outcome = pCommands != nullptr ? pCommands->FilePrint(view, bDirect) : PrintOutcome::Failed;
+    if (PrintRequest* pRequest = PrintRequest::Current()) pRequest->SetOutcome(outcome);
+  }
+
+  void FilePrintPreview(CView& view) override {
+    if (PrintCommands* pCommands = PrintCommandsOrSayWhy()) pCommands->FilePrintPreview(view);
+  }
+};
+
+ViewPrintHandler g_handler;
+
+}  // namespace
+
+}  // namespace orlix::qt
+
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_print_handler_installed = (AfxSetViewPrintHandler(&orlix::qt::g_handler), true);

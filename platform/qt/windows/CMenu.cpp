@@ -1,4 +1,4 @@
-#include "platform/qt/windows/CMenu.h"
+#include "platform/core/CMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,8 +10,13 @@
 #include "platform/qt/accessibility/MenuItemAccessible.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/MenuCommands.h"
+#include "platform/qt/windows/MenuItems.h"
 
+using orlix::qt::FindMenuItem;
+using orlix::qt::MenuItemID;
+using orlix::qt::MenuWidget;
 using orlix::qt::ToCString;
+using orlix::qt::ToMenuHandle;
 using orlix::qt::ToQString;
 
 namespace {
@@ -33,8 +38,8 @@ QAction* NewItem(QWidget* pMenu, UINT nFlags, UINT nID, LPCTSTR lpszText) {
     pAction->setSeparator(true);
     return pAction;
   }
-  CMenu::SetItemText(pAction, CString(lpszText));
-  CMenu::SetItemID(pAction, nID);
+  orlix::qt::SetMenuItemText(pAction, CString(lpszText));
+  orlix::qt::SetMenuItemID(pAction, nID);
   pAction->setEnabled((nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
   if ((nFlags & MF_CHECKED) != 0) {
     pAction->setCheckable(true);
@@ -47,18 +52,19 @@ QAction* NewItem(QWidget* pMenu, UINT nFlags, UINT nID, LPCTSTR lpszText) {
 }  // namespace
 
 CMenu::~CMenu() {
-  if (m_hMenu != nullptr) {
-    auto it = MenuMap().find(m_hMenu);
+  if (QWidget* pMenu = MenuWidget(*this)) {
+    auto it = MenuMap().find(pMenu);
     if (it != MenuMap().end() && it->second == this) MenuMap().erase(it);
-    if (m_bOwnsMenu && m_hMenu->parent() == nullptr) delete m_hMenu;
+    if (m_bOwnsMenu && pMenu->parent() == nullptr) delete pMenu;
   }
 }
 
-CMenu* CMenu::FromHandle(QWidget* pMenuWidget) {
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+  QWidget* pMenuWidget = MenuWidget(hMenu);
   if (pMenuWidget == nullptr) return nullptr;
   auto it = MenuMap().find(pMenuWidget);
   if (it != MenuMap().end()) return it->second;
-  auto* pMenu = new CMenu(pMenuWidget);
+  auto* pMenu = new CMenu(hMenu);
   MenuMap()[pMenuWidget] = pMenu;
   QObject::connect(pMenuWidget, &QObject::destroyed, [pMenuWidget] {
     auto found = MenuMap().find(pMenuWidget);
@@ -73,48 +79,49 @@ CMenu* CMenu::FromHandle(QWidget* pMenuWidget) {
 
 BOOL CMenu::CreatePopupMenu() {
   if (m_hMenu != nullptr) return FALSE;
-  m_hMenu = new QMenu();
+  m_hMenu = ToMenuHandle(new QMenu());
   m_bOwnsMenu = TRUE;
   return TRUE;
 }
 
 BOOL CMenu::CreateMenu() {
   if (m_hMenu != nullptr) return FALSE;
-  m_hMenu = new QMenuBar();
+  m_hMenu = ToMenuHandle(new QMenuBar());
   m_bOwnsMenu = TRUE;
   return TRUE;
 }
 
 int CMenu::GetMenuItemCount() const {
   if (m_hMenu == nullptr) return -1;
-  return static_cast<int>(ItemsOf(m_hMenu).size());
+  return static_cast<int>(ItemsOf(MenuWidget(*this)).size());
 }
 
 UINT CMenu::GetMenuItemID(int nPos) const {
-  QList<QAction*> items = ItemsOf(m_hMenu);
+  QList<QAction*> items = ItemsOf(MenuWidget(*this));
   if (nPos < 0 || nPos >= items.size()) return static_cast<UINT>(-1);
   QAction* pAction = items[nPos];
   if (pAction->isSeparator()) return 0;
   if (pAction->menu() != nullptr) return static_cast<UINT>(-1);
-  return GetItemID(pAction);
+  return MenuItemID(pAction);
 }
 
 CMenu* CMenu::GetSubMenu(int nPos) const {
-  QList<QAction*> items = ItemsOf(m_hMenu);
+  QList<QAction*> items = ItemsOf(MenuWidget(*this));
   if (nPos < 0 || nPos >= items.size() || items[nPos]->menu() == nullptr) return nullptr;
-  return FromHandle(items[nPos]->menu());
+  return FromHandle(ToMenuHandle(items[nPos]->menu()));
 }
 
-QAction* CMenu::FindItem(UINT nIDOrPos, UINT nFlags) const {
-  QList<QAction*> items = ItemsOf(m_hMenu);
+QAction* orlix::qt::FindMenuItem(const CMenu& menu, UINT nIDOrPos, UINT nFlags) {
+  QList<QAction*> items = ItemsOf(MenuWidget(menu));
   if ((nFlags & MF_BYPOSITION) != 0) {
     if (nIDOrPos >= static_cast<UINT>(items.size())) return nullptr;
     return items[static_cast<int>(nIDOrPos)];
   }
   for (QAction* pAction : items) {
     if (pAction->menu() != nullptr) {
-      if (QAction* pFound = FromHandle(pAction->menu())->FindItem(nIDOrPos, nFlags)) return pFound;
-    } else if (!pAction->isSeparator() && GetItemID(pAction) == nIDOrPos) {
+      if (QAction* pFound = FindMenuItem(*CMenu::FromHandle(ToMenuHandle(pAction->menu())), nIDOrPos, nFlags))
+        return pFound;
+    } else if (!pAction->isSeparator() && MenuItemID(pAction) == nIDOrPos) {
       return pAction;
     }
   }
@@ -122,13 +129,13 @@ QAction* CMenu::FindItem(UINT nIDOrPos, UINT nFlags) const {
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
-  QAction* pAction = FindItem(nIDItem, nFlags);
+  QAction* pAction = FindMenuItem(*this, nIDItem, nFlags);
   rString = pAction ? ToCString(pAction->text()) : CString();
   return rString.GetLength();
 }
 
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
-  QAction* pAction = FindItem(nID, nFlags);
+  QAction* pAction = FindMenuItem(*this, nID, nFlags);
   if (pAction == nullptr) return static_cast<UINT>(-1);
   UINT nState = 0;
   if (!pAction->isEnabled()) nState |= MF_GRAYED;
@@ -144,15 +151,15 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem) {
 
 BOOL CMenu::AppendMenu(UINT nFlags, CMenu* pPopup, LPCTSTR lpszNewItem) {
   if (m_hMenu == nullptr || pPopup == nullptr) return FALSE;
-  auto* pQMenu = qobject_cast<QMenu*>(pPopup->m_hMenu);
+  auto* pQMenu = qobject_cast<QMenu*>(MenuWidget(*pPopup));
   if (pQMenu == nullptr) return FALSE;
   // The popup joins this menu's object tree, so commands find their frame.
-  pQMenu->setParent(m_hMenu, pQMenu->windowFlags());
+  pQMenu->setParent(MenuWidget(*this), pQMenu->windowFlags());
   pPopup->m_bOwnsMenu = FALSE;
   pQMenu->setTitle(ToQString(lpszNewItem));
   QAction* pAction = pQMenu->menuAction();
   pAction->setEnabled((nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
-  m_hMenu->addAction(pAction);
+  MenuWidget(*this)->addAction(pAction);
   return TRUE;
 }
 
@@ -160,16 +167,17 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lps
   if (m_hMenu == nullptr) return FALSE;
   QAction* pBefore = nullptr;
   if ((nFlags & MF_BYPOSITION) != 0) {
-    QList<QAction*> items = ItemsOf(m_hMenu);
+    QList<QAction*> items = ItemsOf(MenuWidget(*this));
     if (nPosition < static_cast<UINT>(items.size())) pBefore = items[static_cast<int>(nPosition)];
   } else {
-    pBefore = FindItem(nPosition, MF_BYCOMMAND);
+    pBefore = FindMenuItem(*this, nPosition, MF_BYCOMMAND);
     if (pBefore == nullptr) return FALSE;
   }
-  QAction* pAction = NewItem(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+  QWidget* pMenu = MenuWidget(*this);
+  QAction* pAction = NewItem(pMenu, nFlags, nIDNewItem, lpszNewItem);
   // A command-positioned insert goes into the menu that holds that item.
-  QWidget* pTarget = m_hMenu;
-  if (pBefore != nullptr && !m_hMenu->actions().contains(pBefore)) {
+  QWidget* pTarget = pMenu;
+  if (pBefore != nullptr && !pMenu->actions().contains(pBefore)) {
     for (QObject* pObject : pBefore->associatedObjects()) {
       if (auto* pWidget = qobject_cast<QMenu*>(pObject)) pTarget = pWidget;
     }
@@ -180,7 +188,7 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lps
 }
 
 BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
-  QAction* pAction = FindItem(nPosition, nFlags);
+  QAction* pAction = FindMenuItem(*this, nPosition, nFlags);
   if (pAction == nullptr) return FALSE;
   for (QObject* pObject : pAction->associatedObjects()) {
     if (auto* pWidget = qobject_cast<QWidget*>(pObject)) pWidget->removeAction(pAction);
@@ -194,7 +202,7 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
-  QAction* pAction = FindItem(nIDEnableItem, nEnable);
+  QAction* pAction = FindMenuItem(*this, nIDEnableItem, nEnable);
   if (pAction == nullptr) return static_cast<UINT>(-1);
   UINT nPrevious = pAction->isEnabled() ? MF_ENABLED : MF_GRAYED;
   pAction->setEnabled((nEnable & (MF_GRAYED | MF_DISABLED)) == 0);
@@ -202,7 +210,7 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
 }
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
-  QAction* pAction = FindItem(nIDCheckItem, nCheck);
+  QAction* pAction = FindMenuItem(*this, nIDCheckItem, nCheck);
   if (pAction == nullptr) return static_cast<UINT>(-1);
   UINT nPrevious = pAction->isChecked() ? MF_CHECKED : MF_UNCHECKED;
   pAction->setCheckable(true);
@@ -210,15 +218,23 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
   return nPrevious;
 }
 
-void CMenu::SetItemText(QAction* pAction, const CString& strText) {
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem) {
+  QAction* pAction = FindMenuItem(*this, nPosition, nFlags);
+  if (pAction == nullptr || pAction->isSeparator() || pAction->menu() != nullptr) return FALSE;
+  orlix::qt::SetMenuItemText(pAction, CString(lpszNewItem));
+  orlix::qt::SetMenuItemID(pAction, nIDNewItem);
+  return TRUE;
+}
+
+void orlix::qt::SetMenuItemText(QAction* pAction, const CString& strText) {
   // The framework's '&' mnemonics are Qt's; the part after a tab is drawn by
   // QMenu as the key hint, with no Qt shortcut behind it.
   pAction->setText(ToQString(strText));
 }
 
-UINT CMenu::GetItemID(const QAction* pAction) {
+UINT orlix::qt::MenuItemID(const QAction* pAction) {
   QVariant value = pAction->property(kItemIdProperty);
   return value.isValid() ? value.toUInt() : 0;
 }
 
-void CMenu::SetItemID(QAction* pAction, UINT nID) { pAction->setProperty(kItemIdProperty, nID); }
+void orlix::qt::SetMenuItemID(QAction* pAction, UINT nID) { pAction->setProperty(kItemIdProperty, nID); }

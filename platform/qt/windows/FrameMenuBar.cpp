@@ -5,35 +5,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/resources/ResourceTemplates.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/windows/MenuItems.h"
 
 namespace orlix::qt {
-
-QAction* MenuItemCmdUI::Item() const {
-  QList<QAction*> items = m_pMenu && m_pMenu->m_hMenu ? m_pMenu->m_hMenu->actions() : QList<QAction*>();
-  return m_nIndex < static_cast<UINT>(items.size()) ? items[static_cast<int>(m_nIndex)] : nullptr;
-}
-
-void MenuItemCmdUI::Enable(BOOL bOn) {
-  CCmdUI::Enable(bOn);
-  if (QAction* pItem = Item()) pItem->setEnabled(bOn != FALSE);
-}
-
-void MenuItemCmdUI::SetCheck(int nCheck) {
-  CCmdUI::SetCheck(nCheck);
-  if (QAction* pItem = Item()) {
-    pItem->setCheckable(true);
-    pItem->setChecked(nCheck != 0);
-  }
-}
-
-void MenuItemCmdUI::SetText(LPCTSTR lpszText) {
-  CCmdUI::SetText(lpszText);
-  if (QAction* pItem = Item()) CMenu::SetItemText(pItem, CString(lpszText));
-}
 
 namespace {
 
@@ -47,7 +25,7 @@ void SelectMenuItem(CFrameWnd* pFrame, const QAction* pAction) {
   else if (pAction == nullptr || pAction->isSeparator())
     pFrame->OnMenuSelect(0);
   else
-    pFrame->OnMenuSelect(CMenu::GetItemID(pAction));
+    pFrame->OnMenuSelect(MenuItemID(pAction));
 }
 
 // Qt reports no hover for a disabled item or a separator: with most styles
@@ -132,7 +110,7 @@ private:
 void ConnectPopup(QMenu* pMenu, CFrameWnd* pFrame) {
   // Until an item is highlighted, only the menu's title is.
   QObject::connect(pMenu, &QMenu::aboutToShow, pMenu, [pMenu, pFrame] {
-    pFrame->OnInitMenuPopup(CMenu::FromHandle(pMenu));
+    pFrame->OnInitMenuPopup(CMenu::FromHandle(ToMenuHandle(pMenu)));
     pFrame->OnMenuSelect(0, MF_POPUP);
   });
   ShowMenuPrompts(pMenu, pFrame);
@@ -148,7 +126,7 @@ QMenu* MakePopup(QWidget* pParent, const CMenuItemTemplate& item, CFrameWnd* pFr
 }
 
 void BuildPopup(QMenu* pMenu, const std::vector<CMenuItemTemplate>& items, CFrameWnd* pFrame) {
-  CMenu* pWrapper = CMenu::FromHandle(pMenu);
+  CMenu* pWrapper = CMenu::FromHandle(ToMenuHandle(pMenu));
   for (const CMenuItemTemplate& item : items) {
     if (item.IsPopup()) {
       pMenu->addMenu(MakePopup(pMenu, item, pFrame));
@@ -178,7 +156,8 @@ void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFr
     if (item.IsPopup()) {
       pBar->addMenu(MakePopup(pBar, item, pFrame));
     } else if (!item.IsSeparator()) {
-      CMenu::FromHandle(pBar)->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0), item.m_nID, item.m_strText);
+      CMenu::FromHandle(ToMenuHandle(pBar))
+          ->AppendMenu(MF_STRING | (item.IsGrayed() ? MF_GRAYED : 0), item.m_nID, item.m_strText);
     }
   }
 }

@@ -4,7 +4,7 @@
 // platform/qt.
 #pragma once
 
-#include "platform/core/CCmdUI.h"
+#include "platform/core/Types.h"
 
 class CFrameWnd;
 class CMenu;
@@ -18,16 +18,7 @@ namespace orlix::qt {
 // The menus and items of the resource, on the frame's menu bar.
 void BuildMenuBarItems(QMenuBar* pBar, const CMenuTemplate& menu, CFrameWnd* pFrame);
 // The item highlighted in pMenu shows the prompt of its command
-// (CMenu::GetItemID) in the frame's message line while the menu is open.
+// (MenuItemID) in the frame's message line while the menu is open.
 void ShowMenuPrompts(QMenu* pMenu, CFrameWnd* pFrame);
-
-// A menu item during the update pass.
-class MenuItemCmdUI : public CCmdUI {
-public:
-  QAction* Item() const;
-  void Enable(BOOL bOn) override;
-  void SetCheck(int nCheck) override;
-  void SetText(LPCTSTR lpszText) override;
-};
 
 }  // namespace orlix::qt

@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/qt/windows/CFrameWnd.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
@@ -31,7 +33,7 @@ bool FrameWidget::event(QEvent* e) {
     return true;
   }
   if (e->type() == IdleUpdateEventType()) {
-    if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->RunIdleUpdate();
+    if (auto* pFrame = static_cast<CFrameWnd*>(WindowOf(this))) pFrame->RunIdleUpdate();
     return true;
   }
   return WindowBridge::event(e);
@@ -39,12 +41,12 @@ bool FrameWidget::event(QEvent* e) {
 
 void FrameWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
-  if (auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this))) pFrame->OnClose();
+  if (auto* pFrame = static_cast<CFrameWnd*>(WindowOf(this))) pFrame->OnClose();
 }
 
 QMenu* FrameWidget::createPopupMenu() {
-  auto* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(this));
-  return pFrame != nullptr ? pFrame->CreateControlBarMenu(this) : nullptr;
+  auto* pFrame = static_cast<CFrameWnd*>(WindowOf(this));
+  return pFrame != nullptr ? CreateControlBarMenu(*pFrame, this) : nullptr;
 }
 
 }  // namespace orlix::qt

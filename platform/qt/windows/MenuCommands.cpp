@@ -6,16 +6,17 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/StandardIds.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace orlix::qt {
 
 CFrameWnd* FindOwningFrame(const QObject* pObject) {
   for (const QObject* p = pObject; p != nullptr; p = p->parent()) {
     if (!p->isWidgetType()) continue;
-    CWnd* pWnd = CWnd::FromHandle(static_cast<QWidget*>(const_cast<QObject*>(p)));
+    CWnd* pWnd = WindowOf(static_cast<const QWidget*>(p));
     if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(pWnd);
   }
   return nullptr;
@@ -23,7 +24,7 @@ CFrameWnd* FindOwningFrame(const QObject* pObject) {
 
 void ConnectMenuCommand(QAction* pAction) {
   QObject::connect(pAction, &QAction::triggered, pAction, [pAction] {
-    UINT nID = CMenu::GetItemID(pAction);
+    UINT nID = MenuItemID(pAction);
     CFrameWnd* pFrame = FindOwningFrame(pAction);
     if (nID != 0 && pFrame != nullptr) pFrame->SendMessage(WM_COMMAND, nID, 0);
   });

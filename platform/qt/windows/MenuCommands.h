@@ -10,7 +10,7 @@ namespace orlix::qt {
 
 // The frame whose widget is pObject or one of its Qt parents, or null.
 CFrameWnd* FindOwningFrame(const QObject* pObject);
-// Makes pAction send its command (CMenu::GetItemID) to its owning frame.
+// Makes pAction send its command (MenuItemID) to its owning frame.
 void ConnectMenuCommand(QAction* pAction);
 
 }  // namespace orlix::qt

@@ -13,8 +13,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CWnd.h"
 #include "platform/qt/windows/ScreenPlacement.h"
+#include "platform/qt/windows/WidgetHandle.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ QWidget* OwnerWindow() {
   // Just after a dialog closes, the window manager may not yet have handed
   // activation back to the main window; the box still belongs over it.
   const CWnd* pMainWnd = AfxGetMainWnd();
-  QWidget* pMain = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
+  QWidget* pMain = pMainWnd != nullptr ? orlix::qt::WidgetOf(*pMainWnd) : nullptr;
   return pMain != nullptr && pMain->isVisible() ? pMain->window() : nullptr;
 }
 

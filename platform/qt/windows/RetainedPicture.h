@@ -1,8 +1,8 @@
-// What a view's window shows of its drawings, so that invalidating the whole
-// client area repaints only the pixels a change of the picture touches: the
-// backing store keeps what was painted, and outside the old and the new
-// drawing's lines both pictures are the erased background.
-// Saves 37 % of a key's instructions (bench/run.sh callgrind, 2027-01).
+// What a view's window shows of its drawings, which would let invalidating
+// the whole client area repaint only the pixels a change of the picture
+// touches: the backing store keeps what was painted, and outside the old and
+// the new drawing's lines both pictures are the erased background. The view
+// keeps none: it repaints its whole client area on each change.
 #pragma once
 
 #include <QRect>

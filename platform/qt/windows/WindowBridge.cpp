@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/input/VirtualKeys.h"
-#include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "platform/qt/windows/WindowBridge.h"
 
 namespace orlix::qt {
@@ -28,7 +28,7 @@ KeyMessage MakeKeyMessage(const QKeyEvent* pEvent, bool bPress) {
 }
 
 void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::function<void()> fnDefault) {
-  CWnd* pWnd = CWnd::FromHandle(pWidget);
+  CWnd* pWnd = WindowOf(pWidget);
   if (pWnd == nullptr) {
     fnDefault();
     return;
@@ -44,7 +44,7 @@ void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::fun
 }
 
 void DispatchResizeEvent(QWidget* pWidget) {
-  CWnd* pWnd = CWnd::FromHandle(pWidget);
+  CWnd* pWnd = WindowOf(pWidget);
   if (pWnd == nullptr) return;
   QSize size = pWidget->contentsRect().size();
   DWORD lParam = (static_cast<DWORD>(size.height() & 0xFFFF) << 16) | static_cast<DWORD>(size.width() & 0xFFFF);

@@ -7,8 +7,8 @@
 #include <QResizeEvent>
 #include <QWidget>
 
+#include "platform/core/CWnd.h"
 #include "platform/core/StandardIds.h"
-#include "platform/qt/windows/CWnd.h"
 
 namespace orlix::qt {
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/StandardIds.h"
 #include "platform/qt/app/CWinApp.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,15 +26,15 @@ void Settle() {
 
 // The recent-file entries of the File menu as the user sees it opened.
 std::vector<std::string> RecentFileItems(CFrameWnd& frame) {
-  auto* pBar = qobject_cast<QMenuBar*>(frame.GetMenu()->m_hMenu);
+  auto* pBar = qobject_cast<QMenuBar*>(orlix::qt::MenuWidget(*frame.GetMenu()));
   QMenu* pFile = pBar->actions().front()->menu();
-  pFile->popup(frame.m_hWnd->mapToGlobal(QPoint(0, 0)));
+  pFile->popup(orlix::qt::WidgetOf(frame)->mapToGlobal(QPoint(0, 0)));
   Settle();
   pFile->hide();
   Settle();
   std::vector<std::string> texts;
   for (QAction* pItem : pFile->actions()) {
-    const UINT nID = CMenu::GetItemID(pItem);
+    const UINT nID = orlix::qt::MenuItemID(pItem);
     if (nID >= ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 16) texts.push_back(pItem->text().toStdString());
   }
   return texts;

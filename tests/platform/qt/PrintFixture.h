@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "platform/core/CDocument.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
+#include "platform/core/CView.h"
 #include "platform/qt/bars/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
 #include "platform/qt/dc/CDC.h"
@@ -28,9 +31,8 @@
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/print/PrintRequest.h"
 #include "platform/qt/print/PrinterSetting.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/TempDir.h"
 
@@ -125,9 +127,9 @@ protected:
     context.m_pCurrentDoc = m_pDoc;
     m_pFrame = new CHouseFrame();
     ASSERT_TRUE(m_pFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, &context));
-    m_pFrame->m_hWnd->resize(640, 480);
+    orlix::qt::WidgetOf(*m_pFrame)->resize(640, 480);
     m_pFrame->InitialUpdateFrame(m_pDoc, TRUE);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame->m_hWnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(*m_pFrame)));
     m_pView = static_cast<CHouseView*>(m_pFrame->GetActiveView());
     ASSERT_NE(m_pView, nullptr);
     m_pView->SetFocus();
@@ -170,10 +172,10 @@ protected:
   // Opens the menu holding command nID from the menu bar, as a click on its
   // title does, and gives the item.
   QAction* OpenMenuOf(UINT nID) {
-    QAction* pItem = m_pFrame->GetMenu()->FindItem(nID, MF_BYCOMMAND);
+    QAction* pItem = orlix::qt::FindMenuItem(*m_pFrame->GetMenu(), nID, MF_BYCOMMAND);
     QMenu* pMenu = MenuOf(pItem);
     if (pMenu == nullptr) return nullptr;
-    qobject_cast<QMenuBar*>(m_pFrame->GetMenu()->m_hMenu)->setActiveAction(pMenu->menuAction());
+    qobject_cast<QMenuBar*>(orlix::qt::MenuWidget(*m_pFrame->GetMenu()))->setActiveAction(pMenu->menuAction());
     return QTest::qWaitForWindowExposed(pMenu) ? pItem : nullptr;
   }
 

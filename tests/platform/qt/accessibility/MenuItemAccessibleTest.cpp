@@ -11,7 +11,8 @@
 #include <QTest>
 #include <iterator>
 
-#include "platform/qt/windows/CMenu.h"
+#include "platform/core/CMenu.h"
+#include "platform/qt/windows/MenuItems.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     ASSERT_TRUE(m_popup.CreatePopupMenu());
   }
 
-  QMenu* Menu() const { return qobject_cast<QMenu*>(m_popup.m_hMenu); }
+  QMenu* Menu() const { return qobject_cast<QMenu*>(orlix::qt::MenuWidget(m_popup)); }
   QAccessibleInterface* Item(int nPos) const {
     QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(Menu());
     return pMenu ? pMenu->child(nPos) : nullptr;
@@ -90,8 +91,8 @@ TEST_F(MenuItemAccessibleTest, PressRunsAnEnabledItemAndClosesThePopup) {
   m_popup.AppendMenu(MF_STRING | MF_GRAYED, 101, "&Undo\tCtrl+Z");
   int nNew = 0;
   int nUndo = 0;
-  QObject::connect(m_popup.FindItem(100, MF_BYCOMMAND), &QAction::triggered, [&nNew] { ++nNew; });
-  QObject::connect(m_popup.FindItem(101, MF_BYCOMMAND), &QAction::triggered, [&nUndo] { ++nUndo; });
+  QObject::connect(orlix::qt::FindMenuItem(m_popup, 100, MF_BYCOMMAND), &QAction::triggered, [&nNew] { ++nNew; });
+  QObject::connect(orlix::qt::FindMenuItem(m_popup, 101, MF_BYCOMMAND), &QAction::triggered, [&nUndo] { ++nUndo; });
   EXPECT_EQ(Item(0)->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 
   Menu()->popup(QPoint(10, 10));

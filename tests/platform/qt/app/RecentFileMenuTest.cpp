@@ -13,11 +13,12 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
+#include "platform/core/CView.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
 #include "platform/qt/app/CWinApp.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/platform/qt/app/WinAppFixture.h"
@@ -89,7 +90,7 @@ TEST_F(WinAppTest, HandEditedSettingsNeverGiveABadMenuEntry) {
 TEST_F(WinAppTest, TheRecentFileItemBecomesTheEntriesAndComesBackGreyedWhenEmpty) {
   StartApp();
   QMenu popup;
-  CMenu* pMenu = CMenu::FromHandle(&popup);
+  CMenu* pMenu = CMenu::FromHandle(orlix::qt::ToMenuHandle(&popup));
   pMenu->AppendMenu(MF_STRING, ID_FILE_NEW, "&New");
   pMenu->AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
   pMenu->AppendMenu(MF_SEPARATOR);
@@ -161,7 +162,7 @@ TEST_F(WinAppTest, ARecentFileReopensByItsExactNameAfterARestart) {
     StartApp();
     ASSERT_EQ(RecentFiles(), Names{path});
     QMenu popup;
-    CMenu* pMenu = CMenu::FromHandle(&popup);
+    CMenu* pMenu = CMenu::FromHandle(orlix::qt::ToMenuHandle(&popup));
     pMenu->AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
     CCmdUI state;
     state.m_pMenu = pMenu;

@@ -11,6 +11,7 @@
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PrintFixture.h"
 
 using orlix::qt::PrintPreviewMode;
@@ -59,10 +60,10 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
 
   // The view is a window with a topic of its own.
   Command(ID_CONTEXT_HELP);
-  QTest::mouseClick(m_pView->m_hWnd, Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseClick(orlix::qt::WidgetOf(*m_pView), Qt::LeftButton, {}, QPoint(20, 20));
   EXPECT_EQ(help.CurrentTopic(), QString::number(AFX_IDW_PANE_FIRST));
   Command(ID_CONTEXT_HELP);
-  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pView), Qt::Key_Escape);
   EXPECT_FALSE(InContextHelp());
   if (!strIdle.IsEmpty()) {
     EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strIdle);
@@ -95,7 +96,7 @@ TEST_F(PrintTest, ContextHelpPromptStaysInTheShownMessageLineUntilTheModeEnds) {
     const std::string own = bPreview ? "Page 1" : strIdle.GetString();
     QWidget* pButton =
         bPreview ? pMode->ToolBar()->widgetForAction(pMode->Action("close")) : toolBar.GetButtonWidget(2);
-    QWidget* pKeys = bPreview ? static_cast<QWidget*>(pMode->Preview()) : m_pView->m_hWnd;
+    QWidget* pKeys = bPreview ? static_cast<QWidget*>(pMode->Preview()) : orlix::qt::WidgetOf(*m_pView);
     ASSERT_EQ(line(), own);
 
     Command(ID_CONTEXT_HELP);
@@ -133,7 +134,7 @@ TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
   });
   Command(ID_CONTEXT_HELP);
   ASSERT_TRUE(InContextHelp());
-  QTest::keyClick(m_pView->m_hWnd, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pView), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_FALSE(bModeAtDialog);
   EXPECT_FALSE(InContextHelp());
@@ -148,10 +149,10 @@ TEST_F(PrintTest, ACommandKeyEndsContextHelpBeforeItsCommandRuns) {
   EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), "57607");
   // Keys that are no command leave the mode waiting.
   Command(ID_CONTEXT_HELP);
-  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Shift);
-  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pView), Qt::Key_Shift);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pView), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(InContextHelp());
-  QTest::keyClick(m_pView->m_hWnd, Qt::Key_Escape);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pView), Qt::Key_Escape);
 }
 
 // Without a window manager nothing is active once the help window closes;
@@ -167,10 +168,10 @@ TEST_F(PrintTest, PreviewEscWorksAfterTheHelpWindowCloses) {
       << "the help window did not become active";
   QTest::keyClick(&help, Qt::Key_Escape);
   ASSERT_FALSE(help.isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pFrame->m_hWnd; }, 20000))
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == orlix::qt::WidgetOf(*m_pFrame); }, 20000))
       << "the frame did not become active again";
   // As the window system sends it: to the main window, wherever its focus is.
-  QTest::keyClick(m_pFrame->m_hWnd->windowHandle(), Qt::Key_Escape);
+  QTest::keyClick(orlix::qt::WidgetOf(*m_pFrame)->windowHandle(), Qt::Key_Escape);
   EXPECT_EQ(PrintPreviewMode::Of(*m_pFrame), nullptr);
 }
 
@@ -195,7 +196,7 @@ TEST_F(PrintTest, F1InAnOpenMenuOpensTheHighlightedItemsTopic) {
                                     << (c.bPreview ? " in preview" : ""));
     if (c.bPreview && PrintPreviewMode::Of(*m_pFrame) == nullptr) Command(ID_FILE_PRINT_PREVIEW);
     help.close();
-    QWidget* pTarget = c.bPreview ? PrintPreviewMode::Of(*m_pFrame)->Preview() : m_pView->m_hWnd;
+    QWidget* pTarget = c.bPreview ? PrintPreviewMode::Of(*m_pFrame)->Preview() : orlix::qt::WidgetOf(*m_pView);
     if (c.nMenuOf != 0) {
       QAction* pItem = OpenMenuOf(c.nMenuOf);
       ASSERT_NE(pItem, nullptr);

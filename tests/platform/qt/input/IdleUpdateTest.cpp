@@ -10,9 +10,10 @@
 
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CView.h"
 #include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(IdleUpdateTest, TheReleasePassShowsEveryChangeSinceThePressPass) {
     auto* pFrame = new CProbeFrame();
     ASSERT_TRUE(pFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, &context));
     pFrame->InitialUpdateFrame(pDoc, TRUE);
-    QWidget* pView = pFrame->GetActiveView()->m_hWnd;
+    QWidget* pView = orlix::qt::WidgetOf(*pFrame->GetActiveView());
     QAction* pButton = pFrame->m_wndBar.GetButtonAction(0);
     ASSERT_NE(pButton, nullptr);
 

@@ -16,6 +16,8 @@
 
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PrintFixture.h"
 
 using orlix::qt::PrintPreviewMode;
@@ -24,8 +26,8 @@ namespace {
 
 TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
   const CRect client = ClientRect();
-  QMainWindow* pWindow = m_pFrame->GetMainWindow();
-  QWidget* pViewWidget = m_pView->m_hWnd;
+  QMainWindow* pWindow = orlix::qt::GetMainWindow(*m_pFrame);
+  QWidget* pViewWidget = orlix::qt::WidgetOf(*m_pView);
   ASSERT_EQ(QApplication::focusWidget(), pViewWidget);
   Command(ID_FILE_PRINT_PREVIEW);
   PrintPreviewMode* pMode = PrintPreviewMode::Of(*m_pFrame);
@@ -33,8 +35,8 @@ TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
   QApplication::processEvents();
   EXPECT_EQ(pWindow->centralWidget(), pMode);
   EXPECT_FALSE(pViewWidget->isVisible());
-  EXPECT_FALSE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
-  EXPECT_FALSE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_FALSE(orlix::qt::WidgetOf(m_pFrame->m_wndToolBar)->isVisible());
+  EXPECT_FALSE(orlix::qt::WidgetOf(m_pFrame->m_wndStatusBar)->isVisible());
   EXPECT_EQ(pMode->PageCount(), 1);
   EXPECT_FALSE(pMode->Action("next")->isEnabled());
   EXPECT_FALSE(pMode->Action("prev")->isEnabled());
@@ -56,8 +58,8 @@ TEST_F(PrintTest, PreviewTakesTheViewsPlaceAndCloseRestoresViewBarsAndFocus) {
   QApplication::processEvents();
   EXPECT_EQ(pWindow->centralWidget(), pViewWidget);
   EXPECT_TRUE(pViewWidget->isVisible());
-  EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
-  EXPECT_TRUE(m_pFrame->m_wndStatusBar.m_hWnd->isVisible());
+  EXPECT_TRUE(orlix::qt::WidgetOf(m_pFrame->m_wndToolBar)->isVisible());
+  EXPECT_TRUE(orlix::qt::WidgetOf(m_pFrame->m_wndStatusBar)->isVisible());
   EXPECT_EQ(ClientRect(), client);
   EXPECT_EQ(QApplication::focusWidget(), pViewWidget);
 }
@@ -71,7 +73,7 @@ TEST_F(PrintTest, PreviewPrintButtonLeavesPreviewAndPrintsThroughTheDialog) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return m_nDialogs > 0; }, 20000));
   EXPECT_EQ(m_nDialogs, 1);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
-  EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
+  EXPECT_EQ(orlix::qt::GetMainWindow(*m_pFrame)->centralWidget(), orlix::qt::WidgetOf(*m_pView));
 }
 
 // The preview's buttons show their mnemonics, Alt with a letter presses its
@@ -95,7 +97,7 @@ TEST_F(PrintTest, PreviewButtonsAnswerTheirAltLettersAndTab) {
   EXPECT_NE(pClose->grab().toImage(), underlined) << "Close shows no mnemonic";
   pClose->setText(shown);
 
-  QWindow* pWindow = m_pFrame->GetMainWindow()->windowHandle();
+  QWindow* pWindow = orlix::qt::GetMainWindow(*m_pFrame)->windowHandle();
   QTest::keyClick(pWindow, Qt::Key_T, Qt::AltModifier);
   EXPECT_TRUE(
       QTest::qWaitFor([pMode] { return pMode->Preview()->viewMode() == QPrintPreviewWidget::FacingPagesView; }, 10000))
@@ -151,16 +153,16 @@ TEST_F(PrintTest, PrintFromPreviewLeavesPreviewAndPrintsThroughTheDialog) {
     EXPECT_EQ(m_nDialogs, 1);
     EXPECT_EQ(m_pView->PrintedDraws(), 1);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(m_pdf)));
-    EXPECT_EQ(m_pFrame->GetMainWindow()->centralWidget(), m_pView->m_hWnd);
-    EXPECT_TRUE(m_pFrame->m_wndToolBar.m_hWnd->isVisible());
+    EXPECT_EQ(orlix::qt::GetMainWindow(*m_pFrame)->centralWidget(), orlix::qt::WidgetOf(*m_pView));
+    EXPECT_TRUE(orlix::qt::WidgetOf(m_pFrame->m_wndToolBar)->isVisible());
   }
 }
 
 // Preview hides the frame's bars; View > Toolbar and View > Status Bar are
 // greyed and do nothing until it closes and puts back the bars as they were.
 TEST_F(PrintTest, PreviewKeepsTheBarsHiddenAndRestoresThemAsTheyWere) {
-  QWidget* pToolBar = m_pFrame->m_wndToolBar.m_hWnd;
-  QWidget* pStatusBar = m_pFrame->m_wndStatusBar.m_hWnd;
+  QWidget* pToolBar = orlix::qt::WidgetOf(m_pFrame->m_wndToolBar);
+  QWidget* pStatusBar = orlix::qt::WidgetOf(m_pFrame->m_wndStatusBar);
   Command(ID_VIEW_TOOLBAR);
   ASSERT_FALSE(pToolBar->isVisible());
   Command(ID_FILE_PRINT_PREVIEW);
@@ -194,7 +196,7 @@ TEST_F(PrintTest, PreviewKeepsTheBarsHiddenAndRestoresThemAsTheyWere) {
 TEST_F(PrintTest, ClosingTheMainWindowFromPreviewEndsCleanly) {
   Command(ID_FILE_PRINT_PREVIEW);
   ASSERT_NE(PrintPreviewMode::Of(*m_pFrame), nullptr);
-  m_pFrame->m_hWnd->close();
+  orlix::qt::WidgetOf(*m_pFrame)->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
   m_pFrame = nullptr;  // gone with its window

@@ -17,6 +17,7 @@
 
 #include "platform/qt/print/PrintCommands.h"
 #include "platform/qt/print/PrintPreviewMode.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PrintFixture.h"
 #include "tests/support/ModalRun.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -30,7 +31,7 @@ TEST_F(PrintTest, PrintGivesOnePageWithTheOutlinesWhereThePageMappingPutsThem) {
   for (const bool bTall : {false, true}) {
     SCOPED_TRACE(bTall ? "tall client area" : "wide client area");
     if (bTall) {
-      m_pFrame->m_hWnd->resize(300, 760);
+      orlix::qt::WidgetOf(*m_pFrame)->resize(300, 760);
       QApplication::processEvents();
     }
     const CRect client = ClientRect();
@@ -105,7 +106,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothingAndChangesNothing) {
   EXPECT_EQ(m_pView->PrintedDraws(), 0);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
   EXPECT_EQ(ClientRect(), client);
-  EXPECT_TRUE(m_pView->m_hWnd->isVisible());
+  EXPECT_TRUE(orlix::qt::WidgetOf(*m_pView)->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), pFocus);
 }
 
@@ -119,7 +120,7 @@ TEST_F(PrintTest, PrintDirectSkipsTheDialogAndUsesTheChoiceOfAnAcceptedDialog) {
   });
   const std::pair<const char*, std::function<void()>> dialogs[] = {
       {"Print", [this] { Command(ID_FILE_PRINT); }},
-      {"Print Setup", [this] { orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd); }},
+      {"Print Setup", [this] { orlix::qt::PrintCommandsInUse()->FilePrintSetup(orlix::qt::WidgetOf(*m_pFrame)); }},
   };
   for (const auto& [name, choose] : dialogs) {
     SCOPED_TRACE(name);
@@ -185,7 +186,7 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
     }
     pModal->close();
   });
-  orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd);
+  orlix::qt::PrintCommandsInUse()->FilePrintSetup(orlix::qt::WidgetOf(*m_pFrame));
   EXPECT_TRUE(bPropertiesOffered);
 
   PrinterSetting::Shared().SetSetupDialogRunner([this](QPrinter& printer, QWidget*) {
@@ -194,7 +195,7 @@ TEST_F(PrintTest, PrintSetupChoosesThePrinterAndPageThatPrintDirectAndPreviewUse
     printer.setPageOrientation(QPageLayout::Landscape);
     return true;
   });
-  orlix::qt::PrintCommandsInUse()->FilePrintSetup(m_pFrame->m_hWnd);
+  orlix::qt::PrintCommandsInUse()->FilePrintSetup(orlix::qt::WidgetOf(*m_pFrame));
   Command(ID_FILE_PRINT_DIRECT);
   EXPECT_EQ(m_nDialogs, 0);
   const std::vector<QImage> pages = Rasterize(m_pdf);

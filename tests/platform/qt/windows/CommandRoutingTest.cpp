@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/CDocument.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CView.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CView.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/windows/CDialog.h"
+#include "platform/core/CDialog.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,9 @@
 #include <functional>
 
 #include "platform/core/resources/Resources.h"
+#include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/DialogTemplateBuilder.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "res/resource.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/ModalRun.h"
@@ -60,9 +62,9 @@ TEST_F(DialogTest, AboutBoxShowsCaptionIconTextsAndDefaultOkAtTheirPlaces) {
     bChecked = true;
     EXPECT_EQ(dialog->windowTitle(), "About Orlix");
     EXPECT_EQ(dialog->size(), MapDialogRect(0, 0, 235, 55, units).size());
-    EXPECT_EQ(CWnd::FromHandle(dialog), &dlg);
+    EXPECT_EQ(orlix::qt::WindowOf(dialog), &dlg);
 
-    auto* icon = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_STATIC));  // the first static: the picture
+    auto* icon = qobject_cast<QLabel*>(orlix::qt::DialogItem(dlg, IDC_STATIC));  // the first static: the picture
     ASSERT_TRUE(icon);
     EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
@@ -82,7 +84,7 @@ TEST_F(DialogTest, AboutBoxShowsCaptionIconTextsAndDefaultOkAtTheirPlaces) {
 
     QPushButton* ok = OkButton(dialog);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(dlg.GetDlgItem(IDOK), ok);
+    EXPECT_EQ(orlix::qt::DialogItem(dlg, IDOK), ok);
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(ok->geometry(), MapDialogRect(178, 7, 50, 14, units));
     EXPECT_EQ(QApplication::focusWidget(), ok);  // the only tab stop
@@ -90,7 +92,7 @@ TEST_F(DialogTest, AboutBoxShowsCaptionIconTextsAndDefaultOkAtTheirPlaces) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(bChecked);
-  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  EXPECT_EQ(orlix::qt::WidgetOf(dlg), nullptr);
 }
 
 TEST_F(DialogTest, OkEscAndTheCloseBoxEndTheDialogAndEachRunIsFresh) {
@@ -117,7 +119,7 @@ TEST_F(DialogTest, OkEscAndTheCloseBoxEndTheDialogAndEachRunIsFresh) {
     EXPECT_EQ(dlg.DoModal(), way.nExpected) << way.name;
     EXPECT_TRUE(bRan) << way.name;
     EXPECT_TRUE(seen.isNull()) << way.name;  // the run's widgets are gone; the next run builds its own
-    EXPECT_EQ(dlg.m_hWnd, nullptr) << way.name;
+    EXPECT_EQ(orlix::qt::WidgetOf(dlg), nullptr) << way.name;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << way.name;
   }
 }
@@ -226,7 +228,7 @@ TEST_F(DialogTest, ADialogLeftOpenFailsItsTestAndIsClosed) {
 TEST_F(DialogTest, AMissingTemplateFailsWithMinusOne) {
   CDialog dlg(4242);
   EXPECT_EQ(dlg.DoModal(), -1);
-  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  EXPECT_EQ(orlix::qt::WidgetOf(dlg), nullptr);
 }
 
 }  // namespace

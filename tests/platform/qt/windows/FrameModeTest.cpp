@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CFrameMode.h"
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/resources/Resources.h"
 #include "platform/qt/help/FrameHelp.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/FrameMode.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
 
-class RecordingMode : public orlix::qt::FrameMode {
+class RecordingMode : public CFrameMode {
 public:
   std::vector<std::string> m_messages;
   int m_nIdle = 0;

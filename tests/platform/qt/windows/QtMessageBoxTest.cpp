@@ -13,8 +13,9 @@
 
 #include <functional>
 
+#include "platform/core/CWnd.h"
 #include "platform/qt/app/CWinApp.h"
-#include "platform/qt/windows/CWnd.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
@@ -109,16 +110,16 @@ TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
 // manager; a box shown then still belongs over the main window.
 TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsShown) {
   CWnd mainWnd;
-  mainWnd.m_hWnd = new QWidget;
-  mainWnd.m_hWnd->resize(300, 200);
+  mainWnd.m_hWnd = orlix::qt::ToHandle(new QWidget);
+  orlix::qt::WidgetOf(mainWnd)->resize(300, 200);
   CWinApp app("Orlix");
   ASSERT_EQ(AfxGetApp(), &app);
   app.m_pMainWnd = &mainWnd;
   CQtMessageBoxPresenter presenter("Orlix");
   for (const bool bShown : {true, false}) {
-    mainWnd.m_hWnd->setVisible(bShown);
+    orlix::qt::WidgetOf(mainWnd)->setVisible(bShown);
     if (bShown) {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWnd.m_hWnd));
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(mainWnd)));
     }
     // Another window takes the activation and is hidden: none is left active.
     QWidget other;
@@ -130,7 +131,7 @@ TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsSho
     WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
     EXPECT_EQ(presenter.Show("Error occurred: cannot open", MB_OK, 0), IDOK);
     ASSERT_TRUE(seen.seen);
-    EXPECT_EQ(seen.parent, bShown ? mainWnd.m_hWnd : nullptr) << "main window shown: " << bShown;
+    EXPECT_EQ(seen.parent, bShown ? orlix::qt::WidgetOf(mainWnd) : nullptr) << "main window shown: " << bShown;
   }
   app.m_pMainWnd = nullptr;
 }
@@ -139,11 +140,11 @@ TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsSho
 // opens wholly on that screen.
 TEST_F(QtMessageBoxTest, TheBoxOpensWhollyOnTheMainWindowsScreen) {
   CWnd mainWnd;
-  mainWnd.m_hWnd = new QWidget;
-  const QRect screen = mainWnd.m_hWnd->screen()->availableGeometry();
-  mainWnd.m_hWnd->setGeometry(screen.right() - 100, screen.bottom() - 60, 300, 200);
-  mainWnd.m_hWnd->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWnd.m_hWnd));
+  mainWnd.m_hWnd = orlix::qt::ToHandle(new QWidget);
+  const QRect screen = orlix::qt::WidgetOf(mainWnd)->screen()->availableGeometry();
+  orlix::qt::WidgetOf(mainWnd)->setGeometry(screen.right() - 100, screen.bottom() - 60, 300, 200);
+  orlix::qt::WidgetOf(mainWnd)->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(mainWnd)));
   CWinApp app("Orlix");
   app.m_pMainWnd = &mainWnd;
   CQtMessageBoxPresenter presenter("Orlix");
@@ -155,7 +156,7 @@ TEST_F(QtMessageBoxTest, TheBoxOpensWhollyOnTheMainWindowsScreen) {
   });
   EXPECT_EQ(presenter.Show("Error occurred: a long line of text that makes the box wide", MB_OK, 0), IDOK);
   ASSERT_TRUE(seen.seen);
-  EXPECT_EQ(seen.parent, mainWnd.m_hWnd);
+  EXPECT_EQ(seen.parent, orlix::qt::WidgetOf(mainWnd));
   ASSERT_FALSE(box.isEmpty()) << "the box was not shown";
   EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
   app.m_pMainWnd = nullptr;

@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/CWnd.h"
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
+#include "platform/core/CWnd.h"
+#include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_F(WindowLayerTest, MenuItemsByPositionAndByCommand) {
   EXPECT_EQ(bar.EnableMenuItem(102, MF_BYCOMMAND | MF_ENABLED), static_cast<UINT>(MF_GRAYED));
   EXPECT_EQ(bar.EnableMenuItem(102, MF_BYCOMMAND | MF_GRAYED), static_cast<UINT>(MF_ENABLED));
   EXPECT_EQ(bar.CheckMenuItem(100, MF_BYCOMMAND | MF_CHECKED), static_cast<UINT>(MF_UNCHECKED));
-  EXPECT_TRUE(bar.FindItem(100, MF_BYCOMMAND)->isChecked());
+  EXPECT_TRUE(orlix::qt::FindMenuItem(bar, 100, MF_BYCOMMAND)->isChecked());
   EXPECT_EQ(bar.EnableMenuItem(12345, MF_BYCOMMAND), static_cast<UINT>(-1));
 
   EXPECT_TRUE(pSub->DeleteMenu(0, MF_BYPOSITION));
@@ -96,20 +98,20 @@ TEST_F(WindowLayerTest, DefaultHandsTheKeyToTheWidgetsOwnHandling) {
   KeyWnd child;
   ASSERT_TRUE(child.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 7));
   // A plain widget stands for the parent: it sees what the child passes on.
-  child.m_hWnd->setParent(&parent);
+  orlix::qt::WidgetOf(child)->setParent(&parent);
 
-  QTest::keyClick(child.m_hWnd, Qt::Key_A);
+  QTest::keyClick(orlix::qt::WidgetOf(child), Qt::Key_A);
   EXPECT_EQ(child.m_nKeyDowns, 1);
   EXPECT_EQ(child.m_nLastKey, static_cast<UINT>('A'));
   EXPECT_EQ(parent.m_nKeys, 0) << "handled without default processing";
 
   child.m_bPassOn = TRUE;
-  QTest::keyClick(child.m_hWnd, Qt::Key_A);
+  QTest::keyClick(orlix::qt::WidgetOf(child), Qt::Key_A);
   EXPECT_EQ(child.m_nKeyDowns, 2);
   EXPECT_EQ(parent.m_nKeys, 1) << "default processing passes it to the parent";
 
   // Alt+A is a system key: no key-down message.
-  QTest::keyClick(child.m_hWnd, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(orlix::qt::WidgetOf(child), Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(child.m_nKeyDowns, 2);
   EXPECT_EQ(child.Default(), 0) << "nothing outside a handler";
 }
@@ -120,16 +122,16 @@ TEST_F(WindowLayerTest, ShowingAWindowOnTheScreenAgainActivatesIt) {
   CWnd first, second;
   ASSERT_TRUE(first.CreateEx(0, nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
   ASSERT_TRUE(second.CreateEx(0, nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(first.m_hWnd));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(second.m_hWnd));
-  second.m_hWnd->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(second.m_hWnd));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(first)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(second)));
+  orlix::qt::WidgetOf(second)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(orlix::qt::WidgetOf(second)));
 
   EXPECT_TRUE(first.ShowWindow(SW_SHOW)) << "it was visible";
-  EXPECT_TRUE(QTest::qWaitForWindowActive(first.m_hWnd));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(orlix::qt::WidgetOf(first)));
 
   EXPECT_TRUE(second.ShowWindow(SW_SHOWNOACTIVATE));
-  EXPECT_TRUE(first.m_hWnd->isActiveWindow());
+  EXPECT_TRUE(orlix::qt::WidgetOf(first)->isActiveWindow());
   first.DestroyWindow();
   second.DestroyWindow();
 }

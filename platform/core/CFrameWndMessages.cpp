@@ -3,17 +3,14 @@
 // the frame's modes put in their place.
 #include <vector>
 
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/CMenu.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/CMenu.h"
-#include "platform/qt/windows/FrameMode.h"
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
-  auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
-  if (pStatus != nullptr) pStatus->SetPaneText(0, lpszText);
   const CString strText(lpszText);
-  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
+  if (GetPeer() != nullptr) FramePeer()->SetStatusText(strText);
+  for (CFrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
@@ -41,11 +38,11 @@ void CFrameWnd::ShowIdleMessage() {
     }
   }
   SetMessageText(AFX_IDS_IDLEMESSAGE);
-  for (orlix::qt::FrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
+  for (CFrameMode* pMode : std::vector(m_modes)) pMode->OnIdleMessage();
 }
 
 void CFrameWnd::OnMenuSelect(UINT nID, UINT nFlags) {
-  for (const orlix::qt::FrameMode* pMode : m_modes) {
+  for (const CFrameMode* pMode : m_modes) {
     if (pMode->KeepsMessage()) return;
   }
   if ((nFlags & MF_POPUP) != 0) {

@@ -2,23 +2,16 @@
 // is registered with its frame it changes what the frame does with messages,
 // prompts, bars and keys; the frame asks its modes, the latest first, and
 // knows none of them by name. A mode registers itself as it begins and takes
-// itself out as it ends, while the frame is still there. Internal to
-// platform/qt.
+// itself out as it ends, while the frame is still there.
 #pragma once
 
 #include "platform/core/Types.h"
 
 class CString;
 
-namespace orlix::qt {
-
-// The help topic of an action or a widget that stands for one of its own
-// (the preview's buttons and the preview itself), kept as a Qt property.
-inline constexpr const char* kHelpTopicProperty = "orlixHelpTopic";
-
-class FrameMode {
+class CFrameMode {
 public:
-  virtual ~FrameMode() = default;
+  virtual ~CFrameMode() = default;
 
   // The frame's message line shows this text; a mode that hides the status
   // bar shows it in a line of its own.
@@ -39,5 +32,3 @@ public:
   // What F1 shows while the mode is on, or 0 for the frame's own topic.
   virtual UINT GetHelpTopic() const { return 0; }
 };
-
-}  // namespace orlix::qt

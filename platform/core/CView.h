@@ -2,19 +2,13 @@
 // erases the client area in the window colour and calls OnDraw with a device
 // context whose origin is the client area's top-left; keys arrive as
 // WM_KEYDOWN with Windows virtual-key codes. Commands are offered to the view,
-// then to its document. Invalidating the whole client area repaints the
-// pixels that the old and the new drawing's lines cover; the rest of the
-// client is the erased background in both.
+// then to its document.
 #pragma once
 
 #include "platform/core/CPrintInfo.h"
-#include "platform/qt/windows/CWnd.h"
+#include "platform/core/CWnd.h"
 
 class CDC;
-class QPainter;
-namespace orlix::qt {
-class DrawingTrace;
-}
 class CDocument;
 struct CCreateContext;
 
@@ -40,7 +34,8 @@ public:
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
-  // The print commands, defined with the printing commands.
+  // The print commands, carried out by the print handler that printing
+  // installs.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
   void OnFilePrint();
   void OnFilePrintPreview();
@@ -50,22 +45,16 @@ public:
   void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
   // What assistive technology reads for the view, worked out when it reads;
-  // empty leaves the widget's own name and description.
+  // empty leaves the window's own name and description.
   virtual CString GetAccessibleName();
   virtual CString GetAccessibleDescription();
 
   // The view itself, then its document.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-  // Called by the view's widget for each paint, after the background was
-  // erased: a context over the client area, OnPrepareDC, OnDraw. The lines
-  // drawn are recorded in pTrace; with no painter they are only recorded.
-  void OnPaintWidget(QPainter* pPainter, orlix::qt::DrawingTrace* pTrace);
-
 protected:
   CView() = default;
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
-  void InvalidateClientArea() override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
   void PostNcDestroy() override;
 
   CDocument* m_pDocument = nullptr;

@@ -1,22 +1,16 @@
-#include "platform/qt/windows/CWnd.h"
+#include "platform/core/CWnd.h"
 
-#include <QApplication>
-#include <QWidget>
-#include <QWindow>
 #include <unordered_map>
 
 #include "platform/core/CCmdUI.h"
-#include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-#include "platform/qt/windows/WindowBridge.h"
-
-using orlix::qt::ToCString;
-using orlix::qt::ToQString;
+#include "platform/core/CFrameWnd.h"
+#include "platform/core/WindowCommandHandlers.h"
+#include "platform/core/WindowSystem.h"
 
 namespace {
 
-std::unordered_map<QWidget*, CWnd*>& WindowMap() {
-  static std::unordered_map<QWidget*, CWnd*> map;
+std::unordered_map<HWND, CWnd*>& WindowMap() {
+  static std::unordered_map<HWND, CWnd*> map;
   return map;
 }
 
@@ -28,33 +22,27 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 CWnd::~CWnd() {
-  if (m_hWnd != nullptr) {
-    QWidget* pWidget = Detach();
-    delete pWidget;
-  }
+  if (m_pPeer != nullptr) Detach()->Destroy();
 }
 
-CWnd* CWnd::FromHandle(QWidget* pWidget) {
-  auto it = WindowMap().find(pWidget);
+CWnd* CWnd::FromHandle(HWND hWnd) {
+  auto it = WindowMap().find(hWnd);
   return it == WindowMap().end() ? nullptr : it->second;
 }
 
-void CWnd::Attach(QWidget* pWidget) {
-  m_hWnd = pWidget;
-  WindowMap()[pWidget] = this;
-  QObject::connect(pWidget, &QObject::destroyed, [pWidget] {
-    if (CWnd* pWnd = CWnd::FromHandle(pWidget)) pWnd->OnWidgetDestroyed();
-  });
+void CWnd::Attach(std::unique_ptr<CWindowPeer> pPeer) {
+  m_pPeer = std::move(pPeer);
+  m_hWnd = m_pPeer->GetHandle();
+  WindowMap()[m_hWnd] = this;
 }
 
-QWidget* CWnd::Detach() {
-  QWidget* pWidget = m_hWnd;
-  if (pWidget != nullptr) WindowMap().erase(pWidget);
+std::unique_ptr<CWindowPeer> CWnd::Detach() {
+  if (m_hWnd != nullptr) WindowMap().erase(m_hWnd);
   m_hWnd = nullptr;
-  return pWidget;
+  return std::move(m_pPeer);
 }
 
-void CWnd::OnWidgetDestroyed() {
+void CWnd::OnPeerDestroyed() {
   Detach();
   PostNcDestroy();  // may delete this
 }
@@ -90,57 +78,34 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   m_dwExStyle = cs.dwExStyle;
   m_nID = nID;
   m_pParentWnd = pParentWnd;
-  QWidget* pWidget = CreateWidget(cs, static_cast<QWidget*>(cs.hwndParent));
-  if (pWidget == nullptr) {
+  std::unique_ptr<CWindowPeer> pPeer = CreatePeer(cs);
+  if (pPeer == nullptr) {
     PostNcDestroy();
     return FALSE;
   }
-  Attach(pWidget);
-  if (cs.lpszName != nullptr) pWidget->setWindowTitle(ToQString(cs.lpszName));
-  if ((m_dwStyle & WS_CHILD) != 0 && cs.cx > 0 && cs.cy > 0) pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
-  if ((m_dwStyle & WS_CHILD) != 0 && (m_dwStyle & WS_VISIBLE) == 0) pWidget->hide();
-
+  Attach(std::move(pPeer));
   if (DispatchMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), {}) == -1) {
     DestroyWindow();  // may delete this
     return FALSE;
   }
-  if ((m_dwStyle & WS_CHILD) == 0 && (m_dwStyle & WS_VISIBLE) != 0) pWidget->show();
+  if ((m_dwStyle & WS_CHILD) == 0 && (m_dwStyle & WS_VISIBLE) != 0) m_pPeer->Show(SW_SHOWNOACTIVATE);
   return TRUE;
 }
 
-QWidget* CWnd::CreateWidget(const CREATESTRUCT& /*cs*/, QWidget* pParentWidget) {
-  return new orlix::qt::WindowBridge<QWidget>(pParentWidget);
+std::unique_ptr<CWindowPeer> CWnd::CreatePeer(const CREATESTRUCT& cs) {
+  CWindowSystem* pSystem = AfxGetWindowSystem();
+  return pSystem != nullptr ? pSystem->CreateWindowPeer(*this, cs) : nullptr;
 }
 
 BOOL CWnd::DestroyWindow() {
-  if (m_hWnd == nullptr) return FALSE;
-  QWidget* pWidget = m_hWnd;
-  delete pWidget;  // the destroyed notification detaches and may delete this
+  if (m_pPeer == nullptr) return FALSE;
+  m_pPeer->Destroy();  // OnPeerDestroyed detaches and may delete this
   return TRUE;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-  if (m_hWnd == nullptr) return FALSE;
-  BOOL bWasVisible = m_hWnd->isVisible() ? TRUE : FALSE;
-  // A window on its way to the screen is mapped on top of the others. Raising
-  // it as well would bring a configure event before its first frame, on which
-  // Qt asks the X server where the window and its frame are, waiting four
-  // times. It is still activated: without a window manager nothing else
-  // gives it the keyboard, and the menus' Alt keys want an active window.
-  const QWindow* pWindow = m_hWnd->windowHandle();
-  const bool bOnScreen = pWindow != nullptr && pWindow->isExposed();
-  switch (nCmdShow) {
-    case SW_HIDE: m_hWnd->hide(); break;
-    case SW_SHOWMINIMIZED: m_hWnd->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: m_hWnd->showMaximized(); break;
-    default:
-      m_hWnd->show();
-      if (nCmdShow != SW_SHOWNOACTIVATE && m_hWnd->isWindow()) {
-        if (bOnScreen) m_hWnd->raise();
-        m_hWnd->activateWindow();
-      }
-      break;
-  }
+  if (m_pPeer == nullptr) return FALSE;
+  BOOL bWasVisible = m_pPeer->Show(nCmdShow);
   if (nCmdShow == SW_HIDE)
     m_dwStyle &= ~static_cast<DWORD>(WS_VISIBLE);
   else
@@ -148,43 +113,24 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   return bWasVisible;
 }
 
+BOOL CWnd::IsShown() const { return m_pPeer != nullptr && m_pPeer->IsShown(); }
+
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
   // Every paint erases the background first, so bErase needs no state.
-  if (m_hWnd == nullptr) return;
-  // The client area is the contents rectangle: a view's sunken edge stays as
-  // it is drawn (a resize repaints it along with everything else).
-  if (lpRect == nullptr) {
-    InvalidateClientArea();
-    return;
-  }
-  QRect contents = m_hWnd->contentsRect();
-  m_hWnd->update(QRect(contents.left() + lpRect->left, contents.top() + lpRect->top, lpRect->right - lpRect->left,
-                       lpRect->bottom - lpRect->top));
+  if (m_pPeer != nullptr) m_pPeer->Invalidate(lpRect);
 }
 
-void CWnd::InvalidateClientArea() { m_hWnd->update(m_hWnd->contentsRect()); }
-
 void CWnd::UpdateWindow() {
-  if (m_hWnd != nullptr) m_hWnd->repaint();
+  if (m_pPeer != nullptr) m_pPeer->Update();
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
   if (lpRect == nullptr) return;
-  *lpRect = RECT{};
-  if (m_hWnd == nullptr) return;
-  QRect contents = m_hWnd->contentsRect();
-  lpRect->right = contents.width();
-  lpRect->bottom = contents.height();
+  *lpRect = m_pPeer != nullptr ? m_pPeer->GetClientRect() : RECT{};
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL /*bRepaint*/) {
-  if (m_hWnd == nullptr) return;
-  if (m_hWnd->isWindow()) {
-    m_hWnd->move(x, y);
-    m_hWnd->resize(nWidth, nHeight);
-  } else {
-    m_hWnd->setGeometry(x, y, nWidth, nHeight);
-  }
+  if (m_pPeer != nullptr) m_pPeer->Move(RECT{x, y, x + nWidth, y + nHeight});
 }
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
@@ -194,26 +140,22 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
 
 CWnd* CWnd::SetFocus() {
   CWnd* pOld = GetFocus();
-  if (m_hWnd != nullptr) m_hWnd->setFocus(Qt::OtherFocusReason);
+  if (m_pPeer != nullptr) m_pPeer->SetFocus();
   return pOld;
 }
 
-CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
+CWnd* CWnd::GetFocus() {
+  CWindowSystem* pSystem = AfxGetWindowSystem();
+  return pSystem != nullptr ? FromHandle(pSystem->GetFocus()) : nullptr;
+}
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-  if (m_hWnd == nullptr) return;
-  // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as text.
-  QString text = ToQString(lpszString);
-  text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  m_hWnd->setWindowTitle(text);
+  if (m_pPeer != nullptr) m_pPeer->SetText(CString(lpszString));
 }
 
 void CWnd::GetWindowText(CString& rString) const { rString = GetWindowText(); }
 
-CString CWnd::GetWindowText() const {
-  if (m_hWnd == nullptr) return CString();
-  return ToCString(m_hWnd->windowTitle());
-}
+CString CWnd::GetWindowText() const { return m_pPeer != nullptr ? m_pPeer->GetText() : CString(); }
 
 CFrameWnd* CWnd::GetParentFrame() const {
   for (CWnd* p = m_pParentWnd; p != nullptr; p = p->m_pParentWnd) {
@@ -288,3 +230,7 @@ int CWnd::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) { return static_cast<int>(
 void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
 
 void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }
+
+void CWnd::OnHelpFinder() {
+  if (CFrameHelpHandler* pHelp = AfxGetFrameHelpHandler()) pHelp->ShowContents();
+}

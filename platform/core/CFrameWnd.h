@@ -4,26 +4,19 @@
 // view -> document -> frame -> application.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/core/CFrameMode.h"
 #include "platform/core/CString.h"
+#include "platform/core/CWnd.h"
 #include "platform/core/resources/ResourceTemplates.h"
-#include "platform/qt/bars/ToolBarRows.h"
-#include "platform/qt/windows/CWnd.h"
 
 class CDocument;
 class CDocTemplate;
 class CView;
 class CControlBar;
 class CMenu;
-class QMainWindow;
-class QMenu;
-class QWidget;
-namespace orlix::qt {
-class FrameMode;
-}
 
 // What a new frame needs to make its view and bind it to its document.
 struct CCreateContext {
@@ -34,11 +27,20 @@ struct CCreateContext {
   CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
+// An item of the frame's menu of bars: a bar by its window title, checked
+// while it is shown, with the prompt of string nIDPrompt.
+struct CBarMenuItem {
+  CControlBar* pBar = nullptr;
+  CString strTitle;
+  BOOL bChecked = FALSE;
+  UINT nIDPrompt = 0;
+};
+
 #define FWS_ADDTOTITLE 0x00008000
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
-// The last stop of every command route: the application (AfxGetApp), or a
-// target set here in its place (tests); null restores the application.
+// The last stop of every command route: the application, or a target set
+// here in its place (tests); null restores the application.
 CCmdTarget* AfxSetRouteEndTarget(CCmdTarget* pTarget);
 CCmdTarget* AfxGetRouteEndTarget();
 
@@ -75,11 +77,13 @@ public:
   // The first bar made with that control number, or null.
   CControlBar* GetControlBar(UINT nID) const;
   const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
-  // The menu of the docking area and the bars: each bar by its window title,
-  // checked while it is shown, with its prompt (CControlBar::LoadTitle's,
-  // else its command's); choosing one shows or hides it. The caller owns
-  // the menu.
-  QMenu* CreateControlBarMenu(QWidget* pParent);
+  // The menu of the docking area and the bars: each bar with a window, its
+  // prompt CControlBar::LoadTitle's, else that of the command that shows and
+  // hides it (View > Toolbar for the first toolbar).
+  std::vector<CBarMenuItem> GetBarMenuItems() const;
+  // An item of that menu was chosen: the bar, unless it has gone since,
+  // is shown or hidden.
+  void OnBarMenuItem(CControlBar* pBar, BOOL bShow);
 
   // The status bar's message pane.
   void SetMessageText(LPCTSTR lpszText);
@@ -91,7 +95,6 @@ public:
   UINT GetPromptCommand() const { return m_nIDTracking; }
 
   CMenu* GetMenu() const override;
-  QMainWindow* GetMainWindow() const;
 
   // Routing: the active view (which offers the command to its document), this
   // frame's own map, then the application.
@@ -121,9 +124,9 @@ public:
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual void OnClose();
 
-  // Help handlers, defined with the help commands: F1 opens the help book at
-  // the topic of the active window, menu item or mode; Shift+F1 starts
-  // context-help mode.
+  // Help handlers, carried out by the help handler that help installs: F1
+  // opens the help book at the topic of the active window, menu item or
+  // mode; Shift+F1 starts context-help mode.
   void OnHelp();
   void OnContextHelp();
 
@@ -136,30 +139,29 @@ public:
   // Called by CControlBar when a bar's window is made.
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
-  // Called by the menu bridge as the highlight moves in the menus: to an
-  // item (nID, whose prompt the message pane shows), to a menu's title
-  // (nFlags MF_POPUP: the pane is blank), or off the menus (nID 0: the idle
-  // text).
+  // Called by the half's menus as the highlight moves in them: to an item
+  // (nID, whose prompt the message pane shows), to a menu's title (nFlags
+  // MF_POPUP: the pane is blank), or off the menus (nID 0: the idle text).
   void OnMenuSelect(UINT nID, UINT nFlags = 0);
   // Called by a view of this frame as its window goes.
   void OnViewDestroyed(CView* pView);
 
   // The modes the frame is in (print preview, context help), the latest
   // last; each adds itself as it begins and removes itself as it ends.
-  void AddMode(orlix::qt::FrameMode* pMode);
-  void RemoveMode(orlix::qt::FrameMode* pMode);
-  const std::vector<orlix::qt::FrameMode*>& GetModes() const { return m_modes; }
+  void AddMode(CFrameMode* pMode);
+  void RemoveMode(CFrameMode* pMode);
+  const std::vector<CFrameMode*>& GetModes() const { return m_modes; }
   // The frame's mode of type T, if it is in one.
   template <class T>
   T* FindMode() const {
-    for (orlix::qt::FrameMode* pMode : m_modes) {
+    for (CFrameMode* pMode : m_modes) {
       if (auto* pFound = dynamic_cast<T*>(pMode)) return pFound;
     }
     return nullptr;
   }
 
 protected:
-  QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget) override;
+  std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
 
@@ -168,12 +170,9 @@ protected:
   DWORD m_dwDockStyle = 0;
   CView* m_pViewActive = nullptr;
   std::vector<CControlBar*> m_listControlBars;
-  std::vector<CControlBar*> m_listDocked;  // in the order docked
-  // The rows each edge was last given by RedockArea.
-  std::map<int, orlix::qt::ToolBarRowPlan> m_mapRowsLaidOut;
   CMenu* m_pMenu = nullptr;  // wraps the menu bar, lives as long as it
   std::vector<CView*> m_views;
-  std::vector<orlix::qt::FrameMode*> m_modes;
+  std::vector<CFrameMode*> m_modes;
   CAcceleratorTable m_accelTable;
   UINT m_nIDTracking = 0;
   BOOL m_bIdleUpdatePending = FALSE;
@@ -184,6 +183,8 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
-  void BuildMenuBar(QMainWindow* pWindow, const CMenuTemplate& menu);
-  void RedockArea(int nArea);
+  // The frame's window, null while it has none.
+  CFramePeer* FramePeer() const { return static_cast<CFramePeer*>(GetPeer()); }
+
+  friend class CControlBar;
 };

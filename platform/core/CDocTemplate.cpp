@@ -1,8 +1,8 @@
-#include "platform/qt/app/CDocTemplate.h"
+#include "platform/core/CDocTemplate.h"
 
 #include "platform/core/CDocument.h"
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/windows/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 

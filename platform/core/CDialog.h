@@ -3,13 +3,8 @@
 // IDCANCEL, Esc and the close box run OnCancel.
 #pragma once
 
-#include <vector>
-
+#include "platform/core/CWnd.h"
 #include "platform/core/Types.h"
-#include "platform/qt/windows/CWnd.h"
-#include "platform/qt/windows/DialogTemplateBuilder.h"
-
-class QWidget;
 
 // Handed to DoDataExchange: the direction of the exchange and its dialog.
 class CDataExchange {
@@ -30,7 +25,7 @@ public:
 
   // Builds the dialog from its template, runs it until EndDialog and returns
   // EndDialog's result; -1 when the template cannot be loaded or the dialog
-  // is already running. Each run builds fresh widgets.
+  // is already running. Each run builds fresh windows.
   virtual int DoModal();
   // After the controls exist, before the dialog shows. TRUE: the first tab
   // stop gets the focus.
@@ -40,22 +35,20 @@ public:
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
   // The control with that id while the dialog runs, or null.
-  QWidget* GetDlgItem(int nID) const;
+  void GetDlgItem(int nID, HWND* phWnd) const;
 
 protected:
   virtual void OnOK();
   virtual void OnCancel();
   virtual void DoDataExchange(CDataExchange* pDX);
 
-  // The widget that would own the dialog now.
-  QWidget* FindOwnerWidget() const;
-
   UINT m_nIDTemplate;
 
   DECLARE_MESSAGE_MAP()
 
 private:
-  std::vector<orlix::qt::DialogControl> m_controls;
+  CDialogPeer* DialogPeer() const { return static_cast<CDialogPeer*>(GetPeer()); }
+
   int m_nModalResult = -1;
   bool m_bRunning = false;
   bool m_bEnded = false;

@@ -1,16 +1,18 @@
-// A window of the framework layer: a command target bound to one Qt widget.
-// Qt events reach the window as the messages its message map names
-// (WM_CREATE, WM_KEYDOWN, WM_SIZE, ...); Default() hands the message being
-// handled back to the widget's own processing.
+// A window of the framework layer: a command target bound to one window of
+// the windowing half (its peer). The half's events reach the window as the
+// messages its message map names (WM_CREATE, WM_KEYDOWN, WM_SIZE, ...);
+// Default() hands the message being handled back to the half's own
+// processing.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/CCmdTarget.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
+#include "platform/core/WindowPeer.h"
 
-class QWidget;
 class CFrameWnd;
 class CMenu;
 
@@ -21,14 +23,14 @@ public:
   CWnd() = default;
   ~CWnd() override;
 
-  QWidget* m_hWnd = nullptr;  // the window; null before creation and after destruction
+  HWND m_hWnd = nullptr;  // the window; null before creation and after destruction
 
-  // The window object bound to a widget, or null for widgets of no window.
-  static CWnd* FromHandle(QWidget* pWidget);
+  // The window object bound to a handle, or null for windows of no object.
+  static CWnd* FromHandle(HWND hWnd);
 
   // Creation: fills the parameters, lets PreCreateWindow change or refuse
-  // them, makes the widget (CreateWidget), then sends WM_CREATE; an
-  // OnCreate result of -1 destroys the widget again and fails.
+  // them, makes the window (CreatePeer), then sends WM_CREATE; an OnCreate
+  // result of -1 destroys the window again and fails.
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
               UINT nID, void* pContext = nullptr);
@@ -37,6 +39,8 @@ public:
   virtual BOOL DestroyWindow();
 
   BOOL ShowWindow(int nCmdShow);
+  // TRUE unless the window is hidden itself (its parent may be).
+  BOOL IsShown() const;
   void InvalidateRect(LPCRECT lpRect = nullptr, BOOL bErase = TRUE);
   void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
   void UpdateWindow();
@@ -68,24 +72,22 @@ public:
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnSize(UINT nType, int cx, int cy);
 
-  // Help topics: opens the program's own help book at its contents
-  // (defined with the frame's help commands).
+  // Help topics: opens the program's own help book at its contents (through
+  // the help handler that help installs).
   void OnHelpFinder();
 
-  // The window's widget is going away (deleted by Qt or by DestroyWindow).
+  // For the windowing half; not for program code.
+  // The window behind the object, null while it has none.
+  CWindowPeer* GetPeer() const { return m_pPeer.get(); }
+  // The peer's window is gone (destroyed by the system or by DestroyWindow).
   // Windows that own themselves delete their object in PostNcDestroy.
-  void OnWidgetDestroyed();
-
-  // Called by the widget bridges in platform/qt; not for program code.
+  void OnPeerDestroyed();
   // Runs the message through the map with fnDefault as its default processing.
   LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> fnDefault);
 
 protected:
-  // Makes the widget for the window; frames, views and bars make their own.
-  virtual QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* pParentWidget);
-  // InvalidateRect with no rectangle: marks the whole client area for the
-  // next paint. A view repaints only what its picture's change touches.
-  virtual void InvalidateClientArea();
+  // Makes the window for the object; views, frames and bars make their own.
+  virtual std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs);
   // WM_COMMAND: offers the command along the route, unless its update handler
   // disables it. FALSE when nothing handled it.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -94,8 +96,8 @@ protected:
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual void PostNcDestroy() {}
 
-  void Attach(QWidget* pWidget);
-  QWidget* Detach();
+  void Attach(std::unique_ptr<CWindowPeer> pPeer);
+  std::unique_ptr<CWindowPeer> Detach();
 
   CWnd* m_pParentWnd = nullptr;
   UINT m_nID = 0;
@@ -111,4 +113,5 @@ private:
     BOOL bDefaultDone;
   };
   CurrentMessage* m_pCurrentMsg = nullptr;
+  std::unique_ptr<CWindowPeer> m_pPeer;
 };

@@ -2,11 +2,10 @@
 // status bars. Its style word holds the CBRS_* flags it was made with.
 #pragma once
 
-#include "platform/qt/windows/CWnd.h"
+#include "platform/core/CWnd.h"
 
 class CFrameWnd;
 class CCmdUI;
-class QPoint;
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
@@ -19,15 +18,16 @@ public:
   // The edges (CBRS_ALIGN_*) the user may dock the bar at; 0 keeps it fixed.
   virtual void EnableDocking(DWORD dwDockStyle);
   DWORD GetDockStyle() const { return m_dwDockStyle; }
-  BOOL IsVisible() const;
+  BOOL IsVisible() const { return IsShown(); }
 
   // Number of buttons or panes.
   virtual int GetCount() const = 0;
   // Enables, checks and texts each item through the frame's route.
   virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 
-  // A right click on the bar, docked or floating: the frame's menu of bars.
-  void ShowBarsMenu(const QPoint& globalPos);
+  // A right click on the bar, docked or floating: the frame's menu of bars,
+  // at ptScreen.
+  void ShowBarsMenu(POINT ptScreen);
   // Names the bar from string nIDString, in a command string's form: the
   // prompt of the bar's item in the bars' menu, "\n", and the bar's title.
   // FALSE when there is no such string.

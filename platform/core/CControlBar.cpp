@@ -1,19 +1,11 @@
-#include "platform/qt/bars/CControlBar.h"
+#include "platform/core/CControlBar.h"
 
-#include <QMenu>
-#include <QPoint>
-#include <QToolBar>
-#include <QWidget>
 #include <vector>
 
+#include "platform/core/CFrameWnd.h"
 #include "platform/core/ControlBarStyle.h"
 #include "platform/core/ControlBarTitle.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/strings/QtStrings.h"
-#include "platform/qt/windows/CFrameWnd.h"
-
-using orlix::qt::ToCString;
-using orlix::qt::ToQString;
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -35,19 +27,16 @@ BOOL CControlBar::FinishCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTST
   if (m_pDockSite != nullptr) {
     std::vector<CString> titles;
     for (CControlBar* pBar : m_pDockSite->GetControlBars())
-      if (pBar->m_hWnd != nullptr) titles.push_back(ToCString(pBar->m_hWnd->windowTitle()));
-    if (m_hWnd->windowTitle().isEmpty())
-      m_hWnd->setWindowTitle(ToQString(AfxDefaultBarTitle(lpszDefaultTitle, titles)));
+      if (pBar->m_hWnd != nullptr) titles.push_back(pBar->GetWindowText());
+    if (GetWindowText().IsEmpty()) SetWindowText(AfxDefaultBarTitle(lpszDefaultTitle, titles));
     m_pDockSite->AddControlBar(this);
   }
   return TRUE;
 }
 
-void CControlBar::ShowBarsMenu(const QPoint& globalPos) {
-  if (m_pDockSite == nullptr || m_hWnd == nullptr) return;
-  QMenu* pMenu = m_pDockSite->CreateControlBarMenu(m_hWnd);
-  pMenu->setAttribute(Qt::WA_DeleteOnClose);
-  pMenu->popup(globalPos);
+void CControlBar::ShowBarsMenu(POINT ptScreen) {
+  if (m_pDockSite != nullptr && m_hWnd != nullptr && m_pDockSite->GetPeer() != nullptr)
+    m_pDockSite->FramePeer()->ShowBarsMenu(*this, ptScreen);
 }
 
 BOOL CControlBar::LoadTitle(UINT nIDString) {
@@ -62,5 +51,3 @@ BOOL CControlBar::LoadTitle(UINT nIDString) {
 void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwBarStyle = AfxBarStyleBits(dwStyle); }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
-
-BOOL CControlBar::IsVisible() const { return m_hWnd != nullptr && !m_hWnd->isHidden(); }

@@ -1,0 +1,80 @@
+// The half's window behind one CWnd, and what a frame's and a dialog's window
+// do besides. The window classes keep their logic here in the face and ask
+// their peer only what the window system must do.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CControlBar;
+class CMenu;
+class CWnd;
+struct CIconGroup;
+struct CMenuTemplate;
+
+class CWindowPeer {
+public:
+  virtual ~CWindowPeer() = default;
+
+  // The window's handle, by which CWnd::FromHandle finds its object.
+  virtual HWND GetHandle() const = 0;
+  // Shows, hides, minimizes or maximizes the window (SW_*); TRUE when it was visible.
+  virtual BOOL Show(int nCmdShow) = 0;
+  // TRUE unless the window itself is hidden (its parent may be).
+  virtual BOOL IsShown() const = 0;
+  // Marks a client rectangle for the next paint; null marks the whole client area.
+  virtual void Invalidate(LPCRECT lpRect) = 0;
+  // Paints what is marked, now.
+  virtual void Update() = 0;
+  // The client area's size, as a rectangle from (0, 0).
+  virtual RECT GetClientRect() const = 0;
+  // Moves and sizes the window (a top-level window's frame, a child's place in its parent).
+  virtual void Move(const RECT& rect) = 0;
+  // Gives the window the keyboard focus.
+  virtual void SetFocus() = 0;
+  // The title of a top-level window; its text for other windows.
+  virtual void SetText(const CString& strText) = 0;
+  virtual CString GetText() const = 0;
+  // Destroys the window (its children first); an object still bound to it
+  // hears of it through CWnd::OnPeerDestroyed.
+  virtual void Destroy() = 0;
+};
+
+class CFramePeer : public CWindowPeer {
+public:
+  // Makes the menu bar from the menu resource; the frame's CMenu for it.
+  virtual CMenu* SetMenuBar(const CMenuTemplate& menu) = 0;
+  virtual void SetIcon(const CIconGroup& icon) = 0;
+  // The view's window fills the frame's client area.
+  virtual void SetClientView(CWnd& view) = 0;
+  // A bar's window joins the frame: a status bar at the bottom, a tool bar in its area.
+  virtual void AddBar(CControlBar& bar) = 0;
+  virtual void RemoveBar(CControlBar& bar) = 0;
+  // Docks the bar at the edge dwSite (CBRS_ALIGN_*) on a row of its own.
+  virtual void DockBar(CControlBar& bar, DWORD dwSite) = 0;
+  // The menu of the frame's bars, opened over bar at ptScreen.
+  virtual void ShowBarsMenu(CControlBar& bar, POINT ptScreen) = 0;
+  // The text of the status bar's message pane.
+  virtual void SetStatusText(const CString& strText) = 0;
+  // Has CFrameWnd::RunIdleUpdate called once the paints the input caused are done.
+  virtual void PostIdleUpdate() = 0;
+  // TRUE while assistive technology reads the states of the closed menus.
+  virtual BOOL ReadsClosedMenus() const = 0;
+  // F10: the menu bar's keyboard mode starts or ends.
+  virtual void ToggleMenuBarMode() = 0;
+  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
+  virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
+  // Hides the window and destroys it once the close request has returned.
+  virtual void CloseLater() = 0;
+};
+
+class CDialogPeer : public CWindowPeer {
+public:
+  // Gives the focus to the first enabled, visible tab stop.
+  virtual void FocusFirstTabStop() = 0;
+  // Runs the dialog modally until End.
+  virtual void RunModal() = 0;
+  virtual void End(int nResult) = 0;
+  // The control with that id, or null.
+  virtual HWND GetItem(int nID) const = 0;
+};

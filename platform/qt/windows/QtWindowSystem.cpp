@@ -1,0 +1,48 @@
+// The Qt half as the window classes' window system, installed as the
+// program starts (the build keeps this object in every program of the half).
+#include <QApplication>
+
+#include "platform/core/WindowSystem.h"
+#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/windows/DialogPeer.h"
+#include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/ViewWidget.h"
+#include "platform/qt/windows/WidgetPeer.h"
+#include "platform/qt/windows/WindowBridge.h"
+
+namespace orlix::qt {
+
+namespace {
+
+class QtWindowSystem final : public CWindowSystem {
+public:
+  std::unique_ptr<CWindowPeer> CreateWindowPeer(CWnd& /*wnd*/, const CREATESTRUCT& cs) override {
+    return AdoptWidget(new WindowBridge<QWidget>(ToWidget(cs.hwndParent)), cs);
+  }
+  std::unique_ptr<CWindowPeer> CreateViewPeer(CView& view, const CREATESTRUCT& cs) override {
+    return orlix::qt::CreateViewPeer(view, cs);
+  }
+  std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override {
+    return orlix::qt::CreateFramePeer(frame, cs);
+  }
+  std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
+                                                CWnd* pOwner) override {
+    return orlix::qt::CreateDialogPeer(dialog, dialogTemplate, pOwner);
+  }
+  HWND GetFocus() const override { return ToHandle(QApplication::focusWidget()); }
+  CCmdTarget* GetApplication() const override { return AfxGetApp(); }
+  BOOL ShowsWindows() const override {
+    const CWinApp* pApp = AfxGetApp();
+    return pApp == nullptr || pApp->m_nCmdShow != SW_HIDE ? TRUE : FALSE;
+  }
+};
+
+QtWindowSystem g_system;
+
+}  // namespace
+
+}  // namespace orlix::qt
+
+// Installed as the program starts; the build names this to keep the object
+// in each program.
+extern "C" const bool orlix_qt_window_system_installed = (AfxSetWindowSystem(&orlix::qt::g_system), true);

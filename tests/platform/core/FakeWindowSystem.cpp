@@ -1,0 +1,107 @@
+#include "tests/platform/core/FakeWindowSystem.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/core/CMenu.h"
+#include "platform/core/CWnd.h"
+
+class FakePeerBase {
+public:
+  FakePeerBase(FakeWindowSystem& system, HWND hParent) : m_system(system) {
+    m_hWnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(++system.m_nLastHandle));
+    system.m_parents[m_hWnd] = hParent;
+  }
+
+  // The children go first; then the window's object hears that it has gone
+  // (and may delete this peer).
+  void DestroyWindow() {
+    std::vector<HWND> children;
+    for (const auto& [hWnd, hParent] : m_system.m_parents)
+      if (hParent == m_hWnd) children.push_back(hWnd);
+    for (HWND hChild : children)
+      if (CWnd* pChild = CWnd::FromHandle(hChild)) pChild->DestroyWindow();
+    m_system.m_parents.erase(m_hWnd);
+    if (CWnd* pWnd = CWnd::FromHandle(m_hWnd)) pWnd->OnPeerDestroyed();
+  }
+
+  FakeWindowSystem& m_system;
+  HWND m_hWnd;
+  CString m_strText;
+  BOOL m_bShown = FALSE;
+};
+
+namespace {
+
+template <class Interface>
+class FakePeer : public Interface, public FakePeerBase {
+public:
+  FakePeer(FakeWindowSystem& system, const CREATESTRUCT& cs) : FakePeerBase(system, cs.hwndParent) {
+    m_strText = cs.lpszName != nullptr ? cs.lpszName : "";
+    m_bShown = (cs.style & WS_VISIBLE) != 0 && (cs.style & WS_CHILD) != 0;
+  }
+
+  HWND GetHandle() const override { return m_hWnd; }
+  BOOL Show(int nCmdShow) override { return std::exchange(m_bShown, nCmdShow != SW_HIDE ? TRUE : FALSE); }
+  BOOL IsShown() const override { return m_bShown; }
+  void Invalidate(LPCRECT) override {}
+  void Update() override {}
+  RECT GetClientRect() const override { return RECT{0, 0, 640, 480}; }
+  void Move(const RECT&) override {}
+  void SetFocus() override { m_system.m_hFocus = m_hWnd; }
+  void SetText(const CString& strText) override { m_strText = strText; }
+  CString GetText() const override { return m_strText; }
+  void Destroy() override { DestroyWindow(); }
+};
+
+class FakeFramePeer : public FakePeer<CFramePeer> {
+public:
+  using FakePeer::FakePeer;
+
+  CMenu* SetMenuBar(const CMenuTemplate&) override { return nullptr; }
+  void SetIcon(const CIconGroup&) override {}
+  void SetClientView(CWnd&) override {}
+  void AddBar(CControlBar&) override {}
+  void RemoveBar(CControlBar&) override {}
+  void DockBar(CControlBar&, DWORD) override {}
+  void ShowBarsMenu(CControlBar&, POINT) override {}
+  void SetStatusText(const CString& strText) override { m_system.m_strStatusText = strText.GetString(); }
+  void PostIdleUpdate() override { ++m_system.m_nIdleUpdatesPosted; }
+  BOOL ReadsClosedMenus() const override { return FALSE; }
+  void ToggleMenuBarMode() override {}
+  BOOL IsLockKeyOn(UINT) const override { return FALSE; }
+  void CloseLater() override { Destroy(); }
+};
+
+}  // namespace
+
+FakeWindowSystem::FakeWindowSystem() : m_pPrevious(AfxSetWindowSystem(this)) {}
+
+FakeWindowSystem::~FakeWindowSystem() { AfxSetWindowSystem(m_pPrevious); }
+
+std::unique_ptr<CWindowPeer> FakeWindowSystem::CreateWindowPeer(CWnd&, const CREATESTRUCT& cs) {
+  return std::make_unique<FakePeer<CWindowPeer>>(*this, cs);
+}
+
+std::unique_ptr<CWindowPeer> FakeWindowSystem::CreateViewPeer(CView&, const CREATESTRUCT& cs) {
+  return std::make_unique<FakePeer<CWindowPeer>>(*this, cs);
+}
+
+std::unique_ptr<CFramePeer> FakeWindowSystem::CreateFramePeer(CFrameWnd&, const CREATESTRUCT& cs) {
+  return std::make_unique<FakeFramePeer>(*this, cs);
+}
+
+std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const CDialogTemplate&, CWnd*) {
+  return nullptr;  // no dialogs here
+}
+
+// Each half defines CMenu on its own menus; frames here have none, so their
+// menus are empty.
+CMenu::~CMenu() = default;
+CMenu* CMenu::FromHandle(HMENU) { return nullptr; }
+int CMenu::GetMenuItemCount() const { return 0; }
+UINT CMenu::GetMenuItemID(int) const { return static_cast<UINT>(-1); }
+CMenu* CMenu::GetSubMenu(int) const { return nullptr; }
+BOOL CMenu::ModifyMenu(UINT, UINT, UINT, LPCTSTR) { return FALSE; }
+UINT CMenu::EnableMenuItem(UINT, UINT) { return static_cast<UINT>(-1); }
+UINT CMenu::CheckMenuItem(UINT, UINT) { return static_cast<UINT>(-1); }
