@@ -4,7 +4,7 @@
 // the installation puts in place.
 #pragma once
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 
 class CMyOrlixApp : public CWinApp {
 public:

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <memory>
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
+#include "platform/qt/app/QtAppHost.h"
+#include "platform/qt/input/Application.h"
 #include "tests/support/IsolatedProcess.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -14,11 +17,13 @@
 int main(int argc, char** argv) {
   if (IsolateTestProcess().empty()) return 1;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+  orlix::qt::Application app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   ModalWatchdog::Install();
   ::testing::InitGoogleTest(&argc, argv);
   RecordingMessageBox boxes;
+  // The program's application object, on Qt as the entry point puts it.
+  if (CWinApp* pApp = AfxGetApp()) pApp->SetAppHost(std::make_unique<orlix::qt::QtAppHost>());
   const int nResult = RUN_ALL_TESTS();
   // As the program does: windows and documents go while Qt is still there.
   if (CWinApp* pApp = AfxGetApp()) pApp->CloseAllDocuments(TRUE);

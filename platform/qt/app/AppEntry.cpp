@@ -13,17 +13,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/app/DisplayChoice.h"
 #include "platform/qt/app/EndSignals.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/app/QtArguments.h"
 #include "platform/qt/app/WaylandNotices.h"
+#include "platform/qt/input/Application.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "platform/qt/windows/ResourceIcons.h"
@@ -99,19 +103,7 @@ int main(int argc, char** argv) {
     AfxErrorLine("the program has no application object.");
     return 1;
   }
-  if (const auto request = CCommandLineInfo::FindInfoRequest(argc, argv); request != CCommandLineInfo::InfoNone) {
-    pApp->SetCommandLine(argc, argv);
-    pApp->InitApplicationName();
-    const CString text = request == CCommandLineInfo::InfoUsage ? pApp->GetUsageText() : pApp->GetVersionText();
-    // A failed write (a full disk, a closed pipe) is a failure, as with any tool.
-    const bool bWritten = std::fputs(text.GetString(), stdout) >= 0;
-    return std::fflush(stdout) == 0 && bWritten ? 0 : 1;
-  }
-  // Nothing is ever registered with the desktop, so /unregister has nothing
-  // to undo and needs no display.
-  CCommandLineInfo startInfo;
-  startInfo.ParseArguments(argc, argv);
-  if (startInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) return 0;
+  if (const std::optional<int> nAnswered = AfxAnswerWithoutWindows(*pApp, argc, argv)) return *nAnswered;
   g_request = {Environment, QtArgument(argc, argv, "platform"), QtArgument(argc, argv, "display")};
   if (!orlix::qt::DisplayNamed(g_request)) {
     AfxErrorLine("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session).");
@@ -133,7 +125,7 @@ int main(int argc, char** argv) {
   int nEndSignal = 0;
   {
     g_previousHandler = qInstallMessageHandler(HoldStartupMessage);
-    QApplication application(nArguments, arguments.data());
+    orlix::qt::Application application(nArguments, arguments.data());
     ReleaseStartupMessages();
     orlix::qt::EndSignals endSignals([pApp](int) { pApp->EndRun(); });
     // Which plugin Qt settled on, for tests and bug reports.
@@ -158,14 +150,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(orlix::qt::ProgramIcon());
     CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
+    pApp->SetAppHost(std::make_unique<orlix::qt::QtAppHost>());
 
-    if (pApp->InitInstance())
-      nExitCode = pApp->Run();
-    else
-      nExitCode = pApp->ExitInstance();
-
-    // Windows and documents go while Qt is still there.
-    pApp->CloseAllDocuments(TRUE);
+    nExitCode = AfxRunApp(*pApp);
     AfxSetMessageBoxPresenter(pPreviousPresenter);
     nEndSignal = endSignals.received();
   }

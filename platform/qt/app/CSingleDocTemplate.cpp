@@ -3,8 +3,8 @@
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CView.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/MessageBox.h"
-#include "platform/qt/app/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/CFrameWnd.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
+#include "platform/qt/bars/LockKeyWatch.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/WidgetPeer.h"
 #include "platform/qt/windows/WindowBridge.h"
@@ -52,6 +53,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   m_labels.clear();
   const BOOL bResult = m_panes.SetIndicators(lpIDArray, nIDCount);
   for (int i = 0; i < m_panes.GetCount(); ++i) {
+    if (AfxLockKeyOfIndicator(m_panes.GetItemID(i)) != 0) orlix::qt::WatchLockKeysForPanes();
     auto* pLabel = new QLabel(ToQString(m_panes.GetPaneText(i)), pBar);
     pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (m_panes.IsMessagePane(i)) {

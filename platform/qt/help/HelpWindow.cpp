@@ -1,8 +1,9 @@
 #include "platform/qt/help/HelpWindow.h"
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/CWnd.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
+#include "platform/qt/windows/ModalReactivation.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 #include "platform/qt/windows/WidgetHandle.h"
 
@@ -32,6 +33,7 @@ HelpWindow& HelpWindow::Shared() {
 
 HelpWindow::HelpWindow(const QUrl& book, QWidget* parent) : QWidget(parent, Qt::Window), m_book(book) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  ReactivateFrameWhenClosed(this);
   const QString appName = ToQString(AfxGetAppName());
   setWindowTitle(appName.isEmpty() ? tr("Help") : tr("%1 Help").arg(appName));
   resize(520, 600);

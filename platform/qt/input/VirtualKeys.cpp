@@ -228,38 +228,6 @@ UINT VirtualKeyFromQtKey(const QKeyEvent& event) {
   return VirtualKeyFromQtKey(event.key(), event.modifiers());
 }
 
-UINT VirtualKeyOf(const QKeyEvent& event) {
-  // One Qt event object is delivered to each handler in turn; a new event
-  // with every field alike would translate alike.
-  struct Translated {
-    const QKeyEvent* pEvent = nullptr;
-    QEvent::Type type = QEvent::None;
-    int key = 0;
-    Qt::KeyboardModifiers modifiers;
-    quint32 nativeScanCode = 0, nativeVirtualKey = 0, nativeModifiers = 0;
-    quint64 timestamp = 0;
-    UINT vk = 0;
-    bool Is(const QKeyEvent& e) const {
-      return pEvent == &e && type == e.type() && key == e.key() && modifiers == e.modifiers() &&
-             nativeScanCode == e.nativeScanCode() && nativeVirtualKey == e.nativeVirtualKey() &&
-             nativeModifiers == e.nativeModifiers() && timestamp == e.timestamp();
-    }
-  };
-  static Translated last;
-  if (!last.Is(event)) {
-    last = {&event,
-            event.type(),
-            event.key(),
-            event.modifiers(),
-            event.nativeScanCode(),
-            event.nativeVirtualKey(),
-            event.nativeModifiers(),
-            event.timestamp(),
-            VirtualKeyFromQtKey(event)};
-  }
-  return last.vk;
-}
-
 bool IsSystemKey(const QKeyEvent& event) { return IsSystemKey(event, VirtualKeyFromQtKey(event)); }
 
 bool IsSystemKey(const QKeyEvent& event, UINT nVirtKey) {

@@ -14,11 +14,9 @@
 class QKeyEvent;
 
 // From the event: its native key (an X keysym, with the X key code for the
-// key's place) where the platform gives one, else its Qt key.
+// key's place) where the platform gives one, else its Qt key. (A key event
+// is translated once, into its key message: KeyMessage.h.)
 UINT VirtualKeyFromQtKey(const QKeyEvent& event);
-// The same, worked out once for a key event however many handlers it passes
-// on its way (the frames' input filter, the focused window, its parents).
-UINT VirtualKeyOf(const QKeyEvent& event);
 
 // The parts, for events whose native key is known to be or not to be a keysym.
 // bLatinLayout: whether the layout in use types Latin letters on its letter
@@ -29,5 +27,5 @@ UINT VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers);
 // Keys that go to the menu bar and never to a view's key-down handler: any
 // key with Alt held, Alt itself (not AltGr) and F10.
 bool IsSystemKey(const QKeyEvent& event);
-// The same for an event whose code (VirtualKeyOf) is known.
+// The same for an event whose code is known.
 bool IsSystemKey(const QKeyEvent& event, UINT nVirtKey);

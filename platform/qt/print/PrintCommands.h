@@ -2,7 +2,7 @@
 // dialog), Print Direct (without), Print Preview and Print Setup, over the
 // application's one printer setting. They need Qt's print support, which
 // most runs never use: the program loads them, as the print module
-// (print.so), with its first printing command, and the tests link them.
+// (print.so), with its first printing command; the tests load the same.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -37,9 +37,9 @@ public:
   virtual void FilePrintSetup(QWidget* pParent) = 0;
 };
 
-// The commands in use: the print module's in the program, loaded on the
-// first call; the linked ones in the tests. Null where the module cannot be
-// loaded (a broken installation; it says why on standard error).
+// The commands in use: the print module's, loaded on the first call. Null
+// where the module cannot be loaded (a broken installation; it says why on
+// standard error).
 PrintCommands* PrintCommandsInUse();
 // The commands in use, or null after telling the user that printing is not
 // available.

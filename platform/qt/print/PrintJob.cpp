@@ -6,7 +6,7 @@
 #include "platform/core/CDocument.h"
 #include "platform/core/CPrintInfo.h"
 #include "platform/core/CView.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/print/PrintServiceAnswer.h"
 #include "platform/qt/strings/QtStrings.h"
 

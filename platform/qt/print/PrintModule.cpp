@@ -1,6 +1,6 @@
 // The program's print commands: the print module's, loaded with the first
 // printing command so that a run that never prints never loads Qt's print
-// support. Only the program links this (the tests link the commands).
+// support. The program and the tests alike find the commands this way.
 #include "platform/core/ModuleEntry.h"
 #include "platform/qt/print/PrintCommands.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/print/PrinterSetting.h"
 
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 

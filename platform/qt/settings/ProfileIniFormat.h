@@ -8,9 +8,10 @@
 // written as \x escapes, so any byte string survives.
 #pragma once
 
-#include <QMetaType>
 #include <QSettings>
 #include <QString>
+
+#include "platform/qt/settings/IniSyntax.h"
 
 class QIODevice;
 
@@ -19,13 +20,6 @@ namespace orlix::qt {
 // The program's own settings are a handful of lines: a file is read up to
 // this many bytes and no further.
 constexpr qint64 kProfileReadLimit = qint64{1} << 20;
-
-// A typed value ("@Variant(...)", "@Rect(...)") that some other writer left:
-// no text, and written back exactly as it stood.
-struct VerbatimIniValue {
-  QString text;
-  bool operator==(const VerbatimIniValue&) const = default;
-};
 
 // A key as QSettings compares it: no '/' at either end and none doubled
 // ("/Recent File List//File1/" is "Recent File List/File1").
@@ -40,5 +34,3 @@ bool ReadProfileIni(QIODevice& device, QSettings::SettingsMap& map);
 bool WriteProfileIni(QIODevice& device, const QSettings::SettingsMap& map);
 
 }  // namespace orlix::qt
-
-Q_DECLARE_METATYPE(orlix::qt::VerbatimIniValue)

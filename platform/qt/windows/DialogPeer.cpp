@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/CDialog.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/windows/DialogTemplateBuilder.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 #include "platform/qt/windows/WidgetPeer.h"

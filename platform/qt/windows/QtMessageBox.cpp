@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/MessageBox.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/ScreenPlacement.h"
 #include "platform/qt/windows/WidgetHandle.h"

@@ -2,8 +2,8 @@
 // program starts (the build keeps this object in every program of the half).
 #include <QApplication>
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/FramePeer.h"
 #include "platform/qt/windows/ViewWidget.h"

@@ -12,19 +12,10 @@
 
 namespace orlix::qt {
 
-// Key message for a Qt key event: WM_KEYDOWN/WM_KEYUP, or WM_SYSKEYDOWN/
-// WM_SYSKEYUP for keys pressed with Alt held and for F10.
-struct KeyMessage {
-  UINT message = 0;
-  UINT nVirtKey = 0;  // 0 when the key has no virtual-key code
-  LPARAM lParam = 0;  // repeat count 1, scan code, previous-state and transition bits
-};
-KeyMessage MakeKeyMessage(const QKeyEvent* pEvent, bool bPress);
-
-// Sends the key event to the window as its message; fnDefault is the widget's
-// own handling, and all that runs for a widget whose window object is gone or
-// a key without a virtual-key code.
-void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, bool bPress, std::function<void()> fnDefault);
+// Sends the key event to the window as its message (KeyMessageOf); fnDefault
+// is the widget's own handling, and all that runs for a widget whose window
+// object is gone or a key without a virtual-key code.
+void DispatchKeyEvent(QWidget* pWidget, QKeyEvent* pEvent, std::function<void()> fnDefault);
 // WM_SIZE with the widget's new client size.
 void DispatchResizeEvent(QWidget* pWidget);
 
@@ -36,10 +27,10 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* e) override {
-    DispatchKeyEvent(this, e, true, [this, e] { Base::keyPressEvent(e); });
+    DispatchKeyEvent(this, e, [this, e] { Base::keyPressEvent(e); });
   }
   void keyReleaseEvent(QKeyEvent* e) override {
-    DispatchKeyEvent(this, e, false, [this, e] { Base::keyReleaseEvent(e); });
+    DispatchKeyEvent(this, e, [this, e] { Base::keyReleaseEvent(e); });
   }
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);

@@ -12,8 +12,8 @@
 
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/StandardIds.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/support/TempDir.h"

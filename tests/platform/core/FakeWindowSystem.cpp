@@ -96,11 +96,8 @@ std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const 
 }
 
 // Each half defines CMenu on its own menus; frames here have none, so their
-// menus are empty.
-CMenu::~CMenu() = default;
+// menus are empty (the list of items is FakeMenu.cpp's).
 CMenu* CMenu::FromHandle(HMENU) { return nullptr; }
-int CMenu::GetMenuItemCount() const { return 0; }
-UINT CMenu::GetMenuItemID(int) const { return static_cast<UINT>(-1); }
 CMenu* CMenu::GetSubMenu(int) const { return nullptr; }
 BOOL CMenu::ModifyMenu(UINT, UINT, UINT, LPCTSTR) { return FALSE; }
 UINT CMenu::EnableMenuItem(UINT, UINT) { return static_cast<UINT>(-1); }

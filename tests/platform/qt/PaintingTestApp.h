@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/input/Application.h"
 #include "tests/support/ModalWatchdog.h"
 
 inline void EnsureTestApplication() {
@@ -11,7 +12,7 @@ inline void EnsureTestApplication() {
   static int argc = 1;
   static char name[] = "test_platform_qt";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = new orlix::qt::Application(argc, argv);
   (void)app;
   ModalWatchdog::Install();
 }

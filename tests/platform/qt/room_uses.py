@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks the windowing half's rooms against what the build says of them.
 
-Usage: room_uses.py PLATFORM_QT_DIR ROOM=USED,ROOMS ...
+Usage: room_uses.py [--one-way] PLATFORM_QT_DIR ROOM=USED,ROOMS ...
 Each argument after the folder names a room and the rooms it links. The
 folder must hold rooms only (and its CMakeLists.txt), and a file in a room may
-include headers only of its own room and of the rooms it links. Exit status 0
-when that holds; otherwise each fault is printed as "file[:line]: fault".
+include headers only of its own room and of the rooms it links. With
+--one-way, the rooms must also use each other one way only: a circle among
+the declared uses is a fault, named room by room ("a -> b -> a"). Exit
+status 0 when that holds; otherwise each fault is printed as
+"file[:line]: fault" or "rooms: fault".
 """
 import re
 import sys
@@ -14,7 +17,7 @@ from pathlib import Path
 INCLUDE = re.compile(r'\s*#\s*include\s+"platform/qt/([^"]+)"')
 
 
-def faults_in(top, uses):
+def include_faults(top, uses):
     faults = []
     for path in sorted(top.iterdir()):
         if path.is_dir() and path.name not in uses:
@@ -37,17 +40,44 @@ def faults_in(top, uses):
     return faults
 
 
-def main():
-    top = Path(sys.argv[1])
+def circles(uses):
+    """Every circle among the rooms' uses, each once: written from its room
+    first in name order, it is found by the walk from that room alone."""
+    found = []
+
+    def walk(path):
+        for used in sorted(uses.get(path[-1], ())):
+            if used == path[-1] or used < path[0]:
+                continue
+            if used == path[0]:
+                found.append(path + [used])
+            elif used not in path:
+                walk(path + [used])
+
+    for room in sorted(uses):
+        walk([room])
+    return found
+
+
+def circle_faults(uses):
+    return [f"rooms: a circle of uses, {' -> '.join(circle)}" for circle in circles(uses)]
+
+
+def main(arguments):
+    one_way = "--one-way" in arguments
+    arguments = [argument for argument in arguments if argument != "--one-way"]
+    top = Path(arguments[0])
     uses = {}
-    for argument in sys.argv[2:]:
+    for argument in arguments[1:]:
         room, _, used = argument.partition("=")
         uses[room] = {room, *filter(None, used.split(","))}
-    faults = faults_in(top, uses)
+    faults = include_faults(top, uses)
+    if one_way:
+        faults += circle_faults(uses)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -9,8 +9,9 @@
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
 #include "platform/core/CView.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -66,10 +67,10 @@ public:
   void OnDraw(CDC*) override {}
 };
 
-// An application whose file-name prompt answers from a list.
+// An application on Qt whose file-name prompt answers from a list.
 class CProbeApp : public CWinApp {
 public:
-  CProbeApp() : CWinApp("Orlix") {}
+  CProbeApp() : CWinApp("Orlix") { SetAppHost(std::make_unique<orlix::qt::QtAppHost>()); }
   std::vector<CString> answers;
   int nPrompts = 0;
   BOOL DoPromptFileName(CString& fileName, BOOL /*bOpenFileDialog*/) override {

@@ -23,8 +23,9 @@
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
 #include "platform/core/CView.h"
+#include "platform/core/CWinApp.h"
 #include "platform/qt/app/CSingleDocTemplate.h"
-#include "platform/qt/app/CWinApp.h"
+#include "platform/qt/app/QtAppHost.h"
 #include "platform/qt/windows/QtMessageBox.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 #include "tests/platform/qt/app/WinAppFixture.h"
@@ -113,8 +114,8 @@ TEST_F(WinAppTest, FilesThatCannotBeOpenedChangeNothingAndAreNamedInTheMessage) 
 }
 
 TEST_F(WinAppTest, TheFileDialogsOfferAllFilesAndAddNoExtension) {
-  for (BOOL bOpen : {TRUE, FALSE}) {
-    std::unique_ptr<QFileDialog> pDialog = CWinApp::CreateFileDialog(bOpen, "Untitled", nullptr);
+  for (bool bOpen : {true, false}) {
+    std::unique_ptr<QFileDialog> pDialog = orlix::qt::CreateFileDialog(bOpen, "Untitled", nullptr);
     EXPECT_EQ(pDialog->nameFilters(), QStringList{"All Files (*)"});
     EXPECT_TRUE(pDialog->defaultSuffix().isEmpty());
     EXPECT_EQ(pDialog->acceptMode(), bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -129,7 +130,7 @@ TEST_F(WinAppTest, TheFileDialogsListingTellsFileTypesByNameWithoutReadingTheFil
   const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   const QString picture = QString::fromStdString(files.write("picture", png));
   const QString notes = QString::fromStdString(files.write("notes.txt", png));
-  std::unique_ptr<QFileDialog> pDialog = CWinApp::CreateFileDialog(TRUE, "", nullptr);
+  std::unique_ptr<QFileDialog> pDialog = orlix::qt::CreateFileDialog(true, "", nullptr);
   EXPECT_TRUE(pDialog->testOption(QFileDialog::DontUseNativeDialog));
   auto* pModel = pDialog->findChild<QFileSystemModel*>();
   ASSERT_NE(pModel, nullptr);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <optional>
-#include <utility>
 
 #include "platform/core/StandardIds.h"
 #include "tests/platform/qt/PaintingTestApp.h"
@@ -225,20 +223,3 @@ TEST(VirtualKeysTest, AltAndF10AreSystemKeys) {
 }
 
 }  // namespace
-
-// One event object is translated once however often it is asked; another
-// event, even in the same place in memory, gets its own code.
-TEST(VirtualKeysTest, EachKeyEventKeepsItsOwnCode) {
-  EnsureTestApplication();
-  const std::pair<int, Qt::KeyboardModifiers> keys[] = {
-      {Qt::Key_A, Qt::NoModifier}, {Qt::Key_1, Qt::NoModifier},   {Qt::Key_1, Qt::KeypadModifier},
-      {Qt::Key_A, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
-  };
-  std::optional<QKeyEvent> event;  // the same storage for every event
-  for (const auto& [key, modifiers] : keys) {
-    event.emplace(QEvent::KeyPress, key, modifiers);
-    const UINT expected = VirtualKeyFromQtKey(key, modifiers);
-    EXPECT_EQ(VirtualKeyOf(*event), expected) << "Qt key 0x" << std::hex << key;
-    EXPECT_EQ(VirtualKeyOf(*event), expected) << "Qt key 0x" << std::hex << key << ", asked again";
-  }
-}

@@ -13,8 +13,8 @@
 
 #include <functional>
 
+#include "platform/core/CWinApp.h"
 #include "platform/core/CWnd.h"
-#include "platform/qt/app/CWinApp.h"
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 

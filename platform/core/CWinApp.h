@@ -3,9 +3,11 @@
 // until the main window closes and then ExitInstance. It keeps the document
 // templates, the settings store with the recent-file list, handles the
 // application's file commands and serves documents as their CDocumentHost.
+// What needs the window system it asks of the installed CAppHost.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/CCmdTarget.h"
@@ -15,12 +17,12 @@
 #include "platform/core/DocumentHost.h"
 #include "platform/core/ProfileStore.h"
 
+class CAppHost;
 class CCmdUI;
 class CDocTemplate;
 class CDocument;
 class CWnd;
-class QFileDialog;
-class QWidget;
+class CWindowWatch;
 
 class CWinApp : public CCmdTarget, public CDocumentHost {
   DECLARE_DYNAMIC(CWinApp)
@@ -30,6 +32,12 @@ public:
   // taken from string AFX_IDS_APP_TITLE when the platform starts it.
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
   ~CWinApp() override;
+
+  // What the application asks of the windowing half, given by the half's
+  // entry point before InitInstance (tests give their own). Until one is
+  // given, and after a null one, it is the host without a window system.
+  void SetAppHost(std::unique_ptr<CAppHost> pHost);
+  CAppHost& GetAppHost() { return *m_pAppHost; }
 
   // Start-up and the run.
   virtual BOOL InitInstance();
@@ -45,7 +53,8 @@ public:
   virtual int ExitInstance();
 
   // Called by the entry point before InitInstance: the arguments left after
-  // Qt took its own, and the name from the string table when none was given.
+  // the window system took its own, and the name from the string table when
+  // none was given.
   void SetCommandLine(int argc, char** argv);
   void InitApplicationName();
 
@@ -89,7 +98,8 @@ public:
   // when it could not be opened (the user has been told why).
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
   virtual BOOL SaveAllModified();
-  // Destroys the main window and every document, while Qt is still there.
+  // Destroys the main window and every document, while the window system is
+  // still there.
   virtual void CloseAllDocuments(BOOL bEndSession);
 
   // CDocumentHost
@@ -97,10 +107,8 @@ public:
   void AddToRecentFileList(LPCTSTR lpszPathName) override;
   void OnDocumentTitleChanged(CDocument* pDocument) override;
 
-  // The file-name dialog behind Open and Save As: all files only, no
-  // default extension; the name comes back as the bytes of the file's path.
+  // The file-name dialog behind Open and Save As, over the main window.
   virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
-  static std::unique_ptr<QFileDialog> CreateFileDialog(BOOL bOpenFileDialog, const CString& fileName, QWidget* pParent);
 
   // Start-up steps that have nothing to do on this platform.
   BOOL Enable3dControls() { return TRUE; }
@@ -142,8 +150,8 @@ private:
   std::vector<CDocTemplate*> m_templateList;
   BOOL m_bProfileWarningShown = FALSE;
   BOOL m_bEndRequested = FALSE;
-  struct MainWndWatch;
-  std::unique_ptr<MainWndWatch> m_pMainWndWatch;
+  std::unique_ptr<CAppHost> m_pAppHost;
+  std::unique_ptr<CWindowWatch> m_pMainWndWatch;
 
   DECLARE_MESSAGE_MAP()
 };
@@ -158,3 +166,12 @@ LPCTSTR AfxGetAppName();
 void AfxEnableControlContainer(void* pOccManager = nullptr);
 // The absolute, lexically cleaned form of a file name.
 CString AfxFullPath(LPCTSTR lpszFileIn);
+
+// The parts of a windowing half's entry point that need no window system.
+// The answer to --help, --version and /unregister, which need no display and
+// touch no settings: the exit status, or nothing when the program is to
+// start.
+std::optional<int> AfxAnswerWithoutWindows(CWinApp& app, int argc, char** argv);
+// InitInstance, then the run or ExitInstance's result, then every window and
+// document closed while the window system is still there.
+int AfxRunApp(CWinApp& app);

@@ -1,16 +1,15 @@
 // The application's command line: its usage and version texts, the parse,
 // and what each shell command starts, printing from the command line among
 // them.
+#include <filesystem>
+
+#include "platform/core/AppHost.h"
 #include "platform/core/CCommandLineInfo.h"
+#include "platform/core/CWinApp.h"
 #include "platform/core/CWnd.h"
 #include "platform/core/ErrorLine.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/app/CWinApp.h"
-#include "platform/qt/print/PrintRequest.h"
-#include "platform/qt/strings/QtStrings.h"
-
-using orlix::qt::ToQString;
 
 namespace {
 
@@ -37,6 +36,15 @@ private:
 };
 
 }  // namespace
+
+void CWinApp::SetCommandLine(int argc, char** argv) {
+  m_argc = argc;
+  m_argv = argv;
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) {
+    m_strExeName = std::filesystem::path(argv[0]).filename().string();
+    m_pszExeName = m_strExeName;
+  }
+}
 
 CString CWinApp::GetUsageText() {
   const CString exe = m_pszExeName ? m_pszExeName : "orlix";
@@ -160,8 +168,7 @@ BOOL CWinApp::PrintFromCommandLine(CCommandLineInfo& rCmdInfo) {
     return FALSE;
   }
   // /pt names its printer; /p prints on the default one.
-  orlix::qt::PrintRequest request(
-      rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo ? ToQString(rCmdInfo.m_strPrinterName) : QString());
-  m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-  return request.Outcome() == orlix::qt::PrintOutcome::Printed;
+  return GetAppHost().PrintDirect(*m_pMainWnd, rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo
+                                                   ? static_cast<LPCTSTR>(rCmdInfo.m_strPrinterName)
+                                                   : nullptr);
 }
