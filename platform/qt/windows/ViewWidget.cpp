@@ -9,7 +9,7 @@
 #include "platform/core/CView.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
 #include "platform/qt/accessibility/AccessibleTextSource.h"
-#include "platform/qt/dc/CDC.h"
+#include "platform/qt/dc/PainterDC.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/WidgetPeer.h"
 #include "platform/qt/windows/WindowBridge.h"
@@ -63,8 +63,8 @@ protected:
     painter.fillRect(client & e->rect(), palette().color(QPalette::Base));
     painter.setClipRect(client);
     {
-      CDC dc(&painter, QRectF(client), QSizeF(96.0, 96.0), Qt::black);
-      dc.m_hDC->holdLines();
+      PainterDC dc(&painter, QRectF(client), QSizeF(96.0, 96.0), Qt::black);
+      dc.FirstHandle()->holdLines();
       pView->OnPrepareDC(&dc, nullptr);
       pView->OnDraw(&dc);
     }
