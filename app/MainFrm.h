@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/CFrameWnd.h"
-#include "platform/qt/bars/CStatusBar.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/qt/bars/CToolBar.h"
 
 class CMainFrame : public CFrameWnd {

@@ -6,6 +6,7 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/CStatusPanes.h"
 
 void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
@@ -86,5 +87,6 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
   // The state is kept from the window system's reports: the pass, which runs
   // after every key and click, never waits for it.
   const UINT nVirtKey = AfxLockKeyOfIndicator(pCmdUI->m_nID);
-  pCmdUI->Enable(GetPeer() != nullptr && FramePeer()->IsLockKeyOn(nVirtKey) ? TRUE : FALSE);
+  const auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  pCmdUI->Enable(pStatus != nullptr && pStatus->IsLockKeyOn(nVirtKey) ? TRUE : FALSE);
 }

@@ -8,6 +8,7 @@
 
 class CControlBar;
 class CMenu;
+class CStatusPanes;
 class CWnd;
 struct CIconGroup;
 struct CMenuTemplate;
@@ -54,18 +55,25 @@ public:
   virtual void DockBar(CControlBar& bar, DWORD dwSite) = 0;
   // The menu of the frame's bars, opened over bar at ptScreen.
   virtual void ShowBarsMenu(CControlBar& bar, POINT ptScreen) = 0;
-  // The text of the status bar's message pane.
-  virtual void SetStatusText(const CString& strText) = 0;
   // Has CFrameWnd::RunIdleUpdate called once the paints the input caused are done.
   virtual void PostIdleUpdate() = 0;
   // TRUE while assistive technology reads the states of the closed menus.
   virtual BOOL ReadsClosedMenus() const = 0;
   // F10: the menu bar's keyboard mode starts or ends.
   virtual void ToggleMenuBarMode() = 0;
-  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
-  virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
   // Hides the window and destroys it once the close request has returned.
   virtual void CloseLater() = 0;
+};
+
+class CStatusBarPeer : public CWindowPeer {
+public:
+  // The panes anew, each showing its text (none: no panes).
+  virtual void SetPanes(const CStatusPanes& panes) = 0;
+  virtual void ShowPaneText(int nIndex, const CString& strText) = 0;
+  // What pane nIndex shows now; empty beyond the panes.
+  virtual CString GetShownPaneText(int nIndex) const = 0;
+  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
+  virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
 };
 
 class CDialogPeer : public CWindowPeer {

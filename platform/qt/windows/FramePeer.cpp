@@ -12,10 +12,9 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
-#include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/bars/LockKeys.h"
 #include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
@@ -86,11 +85,6 @@ public:
     pMenu->popup(QPoint(ptScreen.x, ptScreen.y));
   }
 
-  void SetStatusText(const CString& strText) override {
-    if (auto* pStatus = dynamic_cast<CStatusBar*>(m_frame.GetControlBar(AFX_IDW_STATUS_BAR)))
-      pStatus->SetPaneText(0, strText);
-  }
-
   void PostIdleUpdate() override {
     QCoreApplication::postEvent(m_pWindow, new QEvent(IdleUpdateEventType()), kIdleUpdatePriority);
   }
@@ -98,8 +92,6 @@ public:
   BOOL ReadsClosedMenus() const override { return QAccessible::isActive() ? TRUE : FALSE; }
 
   void ToggleMenuBarMode() override { orlix::qt::ToggleMenuBarMode(m_pWindow->menuBar()); }
-
-  BOOL IsLockKeyOn(UINT nVirtKey) const override { return QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE; }
 
   void CloseLater() override {
     // The window is deleted once the close event has returned.

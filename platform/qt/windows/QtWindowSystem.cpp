@@ -4,6 +4,7 @@
 
 #include "platform/core/CWinApp.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/qt/bars/StatusBarPeer.h"
 #include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/FramePeer.h"
 #include "platform/qt/windows/ViewWidget.h"
@@ -24,6 +25,9 @@ public:
   }
   std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override {
     return orlix::qt::CreateFramePeer(frame, cs);
+  }
+  std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) override {
+    return orlix::qt::CreateStatusBarPeer(bar, cs);
   }
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override {

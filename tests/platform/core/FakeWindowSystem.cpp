@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/CMenu.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/CWnd.h"
 
 class FakePeerBase {
@@ -65,12 +66,23 @@ public:
   void RemoveBar(CControlBar&) override {}
   void DockBar(CControlBar&, DWORD) override {}
   void ShowBarsMenu(CControlBar&, POINT) override {}
-  void SetStatusText(const CString& strText) override { m_system.m_strStatusText = strText.GetString(); }
   void PostIdleUpdate() override { ++m_system.m_nIdleUpdatesPosted; }
   BOOL ReadsClosedMenus() const override { return FALSE; }
   void ToggleMenuBarMode() override {}
-  BOOL IsLockKeyOn(UINT) const override { return FALSE; }
   void CloseLater() override { Destroy(); }
+};
+
+// Its message pane is the system's string.
+class FakeStatusBarPeer : public FakePeer<CStatusBarPeer> {
+public:
+  using FakePeer::FakePeer;
+
+  void SetPanes(const CStatusPanes&) override {}
+  void ShowPaneText(int nIndex, const CString& strText) override {
+    if (nIndex == 0) m_system.m_strStatusText = strText.GetString();
+  }
+  CString GetShownPaneText(int) const override { return CString(); }
+  BOOL IsLockKeyOn(UINT) const override { return FALSE; }
 };
 
 }  // namespace
@@ -89,6 +101,10 @@ std::unique_ptr<CWindowPeer> FakeWindowSystem::CreateViewPeer(CView&, const CREA
 
 std::unique_ptr<CFramePeer> FakeWindowSystem::CreateFramePeer(CFrameWnd&, const CREATESTRUCT& cs) {
   return std::make_unique<FakeFramePeer>(*this, cs);
+}
+
+std::unique_ptr<CStatusBarPeer> FakeWindowSystem::CreateStatusBarPeer(CStatusBar&, const CREATESTRUCT& cs) {
+  return std::make_unique<FakeStatusBarPeer>(*this, cs);
 }
 
 std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const CDialogTemplate&, CWnd*) {

@@ -10,6 +10,7 @@
 #include "platform/core/CControlBar.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/CView.h"
 #include "platform/core/resources/Resources.h"
 #include "tests/platform/core/FakeWindowSystem.h"
@@ -218,6 +219,10 @@ TEST_F(FrameWndTest, AModeTakesItsKeyBeforeTheAcceleratorsAndHearsOfTheOthers) {
 TEST_F(FrameWndTest, TheMessagePaneShowsThePromptTheBlankOrTheIdleText) {
   const CString strIdle = Loaded(AFX_IDS_IDLEMESSAGE);
   ASSERT_FALSE(strIdle.IsEmpty()) << "the program's resources have no idle message";
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(m_pFrame));
+  const UINT messagePaneOnly[] = {ID_SEPARATOR};
+  ASSERT_TRUE(status.SetIndicators(messagePaneOnly, 1));
   const struct {
     UINT nID;
     UINT nFlags;
