@@ -15,11 +15,11 @@
 #include "platform/core/ControlBarStyle.h"
 #include "platform/qt/bars/FloatingGrid.h"
 #include "platform/qt/bars/ToolBarBitmap.h"
-#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/bars/ToolBarWidget.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/MenuCommands.h"
 #include "platform/qt/windows/MenuItems.h"
+#include "platform/qt/windows/ToolBarRows.h"
 #include "platform/qt/windows/WidgetPeer.h"
 
 using orlix::qt::ToQString;

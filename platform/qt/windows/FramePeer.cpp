@@ -15,7 +15,6 @@
 #include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
-#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
 #include "platform/qt/strings/QtStrings.h"
@@ -24,6 +23,7 @@
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/ResourceIcons.h"
+#include "platform/qt/windows/ToolBarRows.h"
 #include "platform/qt/windows/WidgetPeer.h"
 
 namespace orlix::qt {

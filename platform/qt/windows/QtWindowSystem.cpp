@@ -4,7 +4,7 @@
 
 #include "platform/core/CWinApp.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/qt/bars/StatusBarPeer.h"
+#include "platform/qt/windows/BarPeerMaker.h"
 #include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/FramePeer.h"
 #include "platform/qt/windows/ViewWidget.h"
@@ -27,7 +27,8 @@ public:
     return orlix::qt::CreateFramePeer(frame, cs);
   }
   std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) override {
-    return orlix::qt::CreateStatusBarPeer(bar, cs);
+    BarPeerMaker* pMaker = GetBarPeerMaker();
+    return pMaker != nullptr ? pMaker->CreateStatusBarPeer(bar, cs) : nullptr;
   }
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override {

@@ -1,4 +1,4 @@
-#include "platform/qt/bars/ToolBarRows.h"
+#include "platform/qt/windows/ToolBarRows.h"
 
 #include <QMainWindow>
 #include <QToolBar>

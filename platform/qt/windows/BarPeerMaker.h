@@ -1,0 +1,25 @@
+// What makes the control bars' peers for the window system: the bars room,
+// which installs its maker as the program starts. Internal to platform/qt.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/WindowPeer.h"
+
+class CStatusBar;
+struct CREATESTRUCT;
+
+namespace orlix::qt {
+
+class BarPeerMaker {
+public:
+  virtual ~BarPeerMaker() = default;
+  virtual std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) = 0;
+};
+
+// Installs pMaker (may be null) and returns the one it replaces.
+BarPeerMaker* SetBarPeerMaker(BarPeerMaker* pMaker);
+// Null until one is installed.
+BarPeerMaker* GetBarPeerMaker();
+
+}  // namespace orlix::qt
