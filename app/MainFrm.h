@@ -4,7 +4,7 @@
 
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CStatusBar.h"
-#include "platform/qt/bars/CToolBar.h"
+#include "platform/core/CToolBar.h"
 
 class CMainFrame : public CFrameWnd {
 protected:

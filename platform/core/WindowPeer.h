@@ -76,6 +76,24 @@ public:
   virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
 };
 
+class CToolBarPeer : public CWindowPeer {
+public:
+  virtual void SetImageSize(CSize sizeImage) = 0;
+  // The edges (CBRS_ALIGN_*) the user may dock the bar at, and whether it
+  // can be dragged (by its gripper) at all.
+  virtual void SetDocking(DWORD dwEdges, BOOL bDockable) = 0;
+  // The buttons anew from the bar's items, bitmap and styles.
+  virtual void RemakeButtons() = 0;
+  // How many of the items have been made, and whether item nIndex is a
+  // button that was.
+  virtual int GetButtonCount() const = 0;
+  virtual BOOL HasButton(int nIndex) const = 0;
+  virtual BOOL IsButtonEnabled(int nIndex) const = 0;
+  virtual BOOL IsButtonChecked(int nIndex) const = 0;
+  virtual void EnableButton(int nIndex, BOOL bEnable) = 0;
+  virtual void CheckButton(int nIndex, BOOL bCheck) = 0;
+};
+
 class CDialogPeer : public CWindowPeer {
 public:
   // Gives the focus to the first enabled, visible tab stop.

@@ -12,6 +12,7 @@ class CCmdTarget;
 class CDialog;
 class CFrameWnd;
 class CStatusBar;
+class CToolBar;
 class CView;
 struct CDialogTemplate;
 
@@ -26,6 +27,7 @@ public:
   virtual std::unique_ptr<CWindowPeer> CreateViewPeer(CView& view, const CREATESTRUCT& cs) = 0;
   virtual std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) = 0;
   virtual std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) = 0;
+  virtual std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) = 0;
   // A modal dialog built from its template, owned by pOwner's window (null:
   // the main window's, or else the active one); its buttons send their ids
   // as commands to the dialog.

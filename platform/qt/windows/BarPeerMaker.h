@@ -7,6 +7,7 @@
 #include "platform/core/WindowPeer.h"
 
 class CStatusBar;
+class CToolBar;
 struct CREATESTRUCT;
 
 namespace orlix::qt {
@@ -15,6 +16,7 @@ class BarPeerMaker {
 public:
   virtual ~BarPeerMaker() = default;
   virtual std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) = 0;
+  virtual std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) = 0;
 };
 
 // Installs pMaker (may be null) and returns the one it replaces.

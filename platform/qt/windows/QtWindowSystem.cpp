@@ -30,6 +30,10 @@ public:
     BarPeerMaker* pMaker = GetBarPeerMaker();
     return pMaker != nullptr ? pMaker->CreateStatusBarPeer(bar, cs) : nullptr;
   }
+  std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) override {
+    BarPeerMaker* pMaker = GetBarPeerMaker();
+    return pMaker != nullptr ? pMaker->CreateToolBarPeer(bar, cs) : nullptr;
+  }
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override {
     return orlix::qt::CreateDialogPeer(dialog, dialogTemplate, pOwner);

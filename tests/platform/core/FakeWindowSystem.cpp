@@ -107,6 +107,10 @@ std::unique_ptr<CStatusBarPeer> FakeWindowSystem::CreateStatusBarPeer(CStatusBar
   return std::make_unique<FakeStatusBarPeer>(*this, cs);
 }
 
+std::unique_ptr<CToolBarPeer> FakeWindowSystem::CreateToolBarPeer(CToolBar&, const CREATESTRUCT&) {
+  return nullptr;  // no tool bars here
+}
+
 std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const CDialogTemplate&, CWnd*) {
   return nullptr;  // no dialogs here
 }
