@@ -5,6 +5,7 @@
 
 #include "platform/core/CMenu.h"
 #include "platform/core/CStatusBar.h"
+#include "platform/core/CToolBar.h"
 #include "platform/core/CWnd.h"
 
 class FakePeerBase {
@@ -85,6 +86,42 @@ public:
   BOOL IsLockKeyOn(UINT) const override { return FALSE; }
 };
 
+// Its buttons are a state each, enabled and unchecked as they are made.
+class FakeToolBarPeer : public FakePeer<CToolBarPeer> {
+public:
+  FakeToolBarPeer(FakeWindowSystem& system, const CREATESTRUCT& cs, CToolBar& bar) : FakePeer(system, cs), m_bar(bar) {}
+
+  void SetImageSize(CSize) override {}
+  void SetDocking(DWORD, BOOL) override {}
+  void RemakeButtons() override {
+    m_buttons.assign(static_cast<size_t>(m_bar.GetCount()), {TRUE, FALSE});
+    for (int i = 0; i < m_bar.GetCount(); ++i)
+      if (m_bar.GetButtons().IsSeparator(i)) m_buttons[static_cast<size_t>(i)].bMade = FALSE;
+  }
+  int GetButtonCount() const override { return static_cast<int>(m_buttons.size()); }
+  BOOL HasButton(int nIndex) const override { return IsButton(nIndex) ? TRUE : FALSE; }
+  BOOL IsButtonEnabled(int nIndex) const override { return IsButton(nIndex) && m_buttons[Slot(nIndex)].bEnabled; }
+  BOOL IsButtonChecked(int nIndex) const override { return IsButton(nIndex) && m_buttons[Slot(nIndex)].bChecked; }
+  void EnableButton(int nIndex, BOOL bEnable) override {
+    if (IsButton(nIndex)) m_buttons[Slot(nIndex)].bEnabled = bEnable;
+  }
+  void CheckButton(int nIndex, BOOL bCheck) override {
+    if (IsButton(nIndex)) m_buttons[Slot(nIndex)].bChecked = bCheck;
+  }
+
+private:
+  struct Button {
+    BOOL bEnabled = TRUE;
+    BOOL bChecked = FALSE;
+    BOOL bMade = TRUE;
+  };
+  static size_t Slot(int nIndex) { return static_cast<size_t>(nIndex); }
+  bool IsButton(int nIndex) const { return nIndex >= 0 && nIndex < GetButtonCount() && m_buttons[Slot(nIndex)].bMade; }
+
+  CToolBar& m_bar;
+  std::vector<Button> m_buttons;
+};
+
 }  // namespace
 
 FakeWindowSystem::FakeWindowSystem() : m_pPrevious(AfxSetWindowSystem(this)) {}
@@ -107,8 +144,8 @@ std::unique_ptr<CStatusBarPeer> FakeWindowSystem::CreateStatusBarPeer(CStatusBar
   return std::make_unique<FakeStatusBarPeer>(*this, cs);
 }
 
-std::unique_ptr<CToolBarPeer> FakeWindowSystem::CreateToolBarPeer(CToolBar&, const CREATESTRUCT&) {
-  return nullptr;  // no tool bars here
+std::unique_ptr<CToolBarPeer> FakeWindowSystem::CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) {
+  return std::make_unique<FakeToolBarPeer>(*this, cs, bar);
 }
 
 std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const CDialogTemplate&, CWnd*) {
