@@ -27,9 +27,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 stage_setup() { scripts/setup.sh "${lists[@]}"; }
 
+# Every C++ file of the checkout, as git lists them (scripts/cxx-files.sh).
 stage_layout() {
-  find app bench platform render res scene tests -name '*.cpp' -o -name '*.h' | sort |
-    xargs clang-format --dry-run -Werror
+  scripts/cxx-files.sh | xargs -r -d '\n' clang-format --dry-run -Werror
 }
 
 stage_suite() {

@@ -1,5 +1,7 @@
 #include "platform/qt/windows/RetainedPicture.h"
 
+#include <utility>
+
 namespace orlix::qt {
 
 namespace {
@@ -13,32 +15,20 @@ bool Covers(const QRegion& region, const QRect& rect) {
 
 }  // namespace
 
-QRect RetainedPicture::changeTo(const DrawingTrace& next, const QRect& client) {
-  // Until the paint, the client shows the old lines; after it, the new ones.
-  const QRect rect = known_ ? (inked_ | next.bounds()) & client : client;
-  if (known_) inked_ = rect;
-  promised_ = next;
-  promisedRect_ |= rect;
+QRect RetainedPicture::ToRepaint(const QRegion& region, const DrawingTrace& drawn, const QRect& client) {
+  const QRect asked = region.boundingRect() & client;
+  const QRect lines = drawn.bounds() & client;
+  const bool bChange = std::exchange(m_bChangePending, false);
+  // A region reaching beyond the client was not asked by a change alone.
+  const bool bRetained = bChange && m_bKnown && client.contains(region.boundingRect());
+  const QRect rect = bRetained ? (m_inked | lines) & asked : asked;
+  // Old lines are left only outside what is repainted now.
+  if (!m_bKnown || rect.contains(m_inked))
+    m_inked = lines & rect;
+  else
+    m_inked |= lines & rect;
+  if (Covers(region, client)) m_bKnown = true;
   return rect;
-}
-
-QRegion RetainedPicture::painted(const QRegion& region, const DrawingTrace& drawn, const QRect& client) {
-  QRegion rest;
-  if (promised_ && Covers(region, promisedRect_)) {
-    // A picture that differs from the promised one may have lines outside
-    // the rectangle asked for.
-    if (!(*promised_ == drawn) && !Covers(region, client)) rest = QRegion(client) - region;
-    promised_.reset();
-    promisedRect_ = QRect();
-  }
-  if (Covers(region, client) || (known_ && Covers(region, inked_))) {
-    // No old line is left outside the region, and inside it only the new ones.
-    inked_ = drawn.bounds() & client;
-    known_ = true;
-  } else if (known_) {
-    inked_ = (inked_ | drawn.bounds()) & client;
-  }
-  return rest;
 }
 
 }  // namespace orlix::qt

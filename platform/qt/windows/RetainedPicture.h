@@ -1,14 +1,12 @@
-// What a view's window shows of its drawings, which would let invalidating
-// the whole client area repaint only the pixels a change of the picture
-// touches: the backing store keeps what was painted, and outside the old and
-// the new drawing's lines both pictures are the erased background. The view
-// keeps none: it repaints its whole client area on each change.
+// What a view's client area shows in the backing store, so that the paint
+// after a change of the picture erases and draws only where the old or the
+// new drawing's lines lie: everywhere else both pictures are the erased
+// background. The drawing is made once, in the paint, and its lines are held
+// until the part to repaint is known.
 #pragma once
 
 #include <QRect>
 #include <QRegion>
-
-#include <optional>
 
 #include "platform/qt/dc/DrawingTrace.h"
 
@@ -16,21 +14,23 @@ namespace orlix::qt {
 
 class RetainedPicture {
 public:
-  // The rectangle to repaint so that the client shows `next` in place of what
-  // it shows now: the client area while nothing is known of what it shows.
-  QRect changeTo(const DrawingTrace& next, const QRect& client);
+  // The picture may have changed; the client still shows what the last paint
+  // left there.
+  void OnChange() { m_bChangePending = true; }
+  // The client no longer shows what the paints left there (resized, moved,
+  // shown or hidden): the next paint repaints all it is asked to.
+  void Forget() { m_bKnown = false; }
 
-  // After a paint of `region` that drew `drawn`: what must still be repainted,
-  // which is nothing unless the picture changed after changeTo without a word.
-  QRegion painted(const QRegion& region, const DrawingTrace& drawn, const QRect& client);
+  // The part of the paint's region to erase and draw again, given the lines
+  // of the drawing just made for it: after a change, only the old and the new
+  // lines' bounds; otherwise all of it.
+  QRect ToRepaint(const QRegion& region, const DrawingTrace& drawn, const QRect& client);
 
 private:
-  // Holds every pixel the client's lines have set, once known_.
-  QRect inked_;
-  bool known_ = false;
-  // The drawing the pending change promised, and what it asked to repaint.
-  std::optional<DrawingTrace> promised_;
-  QRect promisedRect_;
+  // Holds every pixel the client's lines have set, while m_bKnown.
+  QRect m_inked;
+  bool m_bKnown = false;
+  bool m_bChangePending = false;
 };
 
 }  // namespace orlix::qt
