@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/ToolBarRows.h"
 #include "platform/core/Types.h"
 
 class CControlBar;
@@ -51,8 +52,9 @@ public:
   // A bar's window joins the frame: a status bar at the bottom, a tool bar in its area.
   virtual void AddBar(CControlBar& bar) = 0;
   virtual void RemoveBar(CControlBar& bar) = 0;
-  // Docks the bar at the edge dwSite (CBRS_ALIGN_*) on a row of its own.
-  virtual void DockBar(CControlBar& bar, DWORD dwSite) = 0;
+  // Lays the tool bars at the edge dwEdge (CBRS_ALIGN_*) out anew in the
+  // rows planned.
+  virtual void LayOutToolBarRows(DWORD dwEdge, const CToolBarRowPlan<CControlBar>& plan) = 0;
   // The menu of the frame's bars, opened over bar at ptScreen.
   virtual void ShowBarsMenu(CControlBar& bar, POINT ptScreen) = 0;
   // Has CFrameWnd::RunIdleUpdate called once the paints the input caused are done.
@@ -79,6 +81,8 @@ public:
 class CToolBarPeer : public CWindowPeer {
 public:
   virtual void SetImageSize(CSize sizeImage) = 0;
+  // The edge (CBRS_ALIGN_*) the bar is docked at now; 0 while it floats.
+  virtual DWORD GetDockedEdge() const = 0;
   // The edges (CBRS_ALIGN_*) the user may dock the bar at, and whether it
   // can be dragged (by its gripper) at all.
   virtual void SetDocking(DWORD dwEdges, BOOL bDockable) = 0;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -56,6 +57,12 @@ void ToolBarPeer::SetDocking(DWORD dwEdges, BOOL bDockable) {
   // The gripper is the handle a movable Qt toolbar shows.
   pBar->setMovable(bDockable != FALSE);
   pBar->setFloatable(bDockable != FALSE);
+}
+
+DWORD ToolBarPeer::GetDockedEdge() const {
+  QToolBar* pBar = ToolBar();
+  auto* pWindow = pBar != nullptr ? qobject_cast<QMainWindow*>(pBar->parentWidget()) : nullptr;
+  return pWindow != nullptr && !pBar->isFloating() ? AlignFromArea(pWindow->toolBarArea(pBar)) : 0;
 }
 
 void ToolBarPeer::SetImageSize(CSize sizeImage) {

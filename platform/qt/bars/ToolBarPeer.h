@@ -28,6 +28,7 @@ public:
   ~ToolBarPeer() override;
 
   void SetImageSize(CSize sizeImage) override;
+  DWORD GetDockedEdge() const override;
   void SetDocking(DWORD dwEdges, BOOL bDockable) override;
   void RemakeButtons() override;
   int GetButtonCount() const override { return static_cast<int>(m_actions.size()); }

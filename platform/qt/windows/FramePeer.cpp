@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -66,17 +65,22 @@ public:
     }
   }
 
-  void RemoveBar(CControlBar& bar) override {
-    m_rowsLaidOut.clear();
-    m_docked.erase(std::remove(m_docked.begin(), m_docked.end(), &bar), m_docked.end());
-  }
+  void RemoveBar(CControlBar& /*bar*/) override { m_rowsLaidOut.clear(); }
 
-  void DockBar(CControlBar& bar, DWORD dwSite) override {
-    Qt::ToolBarArea area = AreaFromAlign(dwSite);
-    if (ToolBarOf(bar) == nullptr || area == Qt::NoToolBarArea) return;
-    m_docked.erase(std::remove(m_docked.begin(), m_docked.end(), &bar), m_docked.end());
-    m_docked.push_back(&bar);
-    RedockArea(area);
+  void LayOutToolBarRows(DWORD dwEdge, const CToolBarRowPlan<CControlBar>& barPlan) override {
+    const Qt::ToolBarArea area = AreaFromAlign(dwEdge);
+    ToolBarRowPlan plan;
+    for (const auto& [pBar, bNewRow] : barPlan) {
+      if (QToolBar* pTb = ToolBarOf(*pBar)) plan.emplace_back(pTb, bNewRow);
+    }
+    // Docking the bars one by one at creation plans the same rows twice. Until
+    // the frame is first shown nobody can have moved a bar, so rows laid out
+    // as planned are still so.
+    const bool bNeverShown = !m_pWindow->testAttribute(Qt::WA_WState_Created);
+    auto laidOut = m_rowsLaidOut.find(area);
+    if (bNeverShown && laidOut != m_rowsLaidOut.end() && laidOut->second == plan) return;
+    orlix::qt::LayOutToolBarRows(m_pWindow, area, plan);
+    m_rowsLaidOut[area] = std::move(plan);
   }
 
   void ShowBarsMenu(CControlBar& bar, POINT ptScreen) override {
@@ -100,37 +104,9 @@ public:
   }
 
 private:
-  void RedockArea(Qt::ToolBarArea area) {
-    // Each bar docked without a position takes a row of its own, in the order
-    // docked; bars that were only placed there at creation follow in one row.
-    std::vector<QToolBar*> docked;
-    std::vector<QToolBar*> placed;
-    for (CControlBar* pBar : m_docked) {
-      QToolBar* pTb = ToolBarOf(*pBar);
-      DWORD dwSite = pBar->GetBarStyle() & CBRS_ALIGN_ANY & m_frame.GetDockStyle();
-      if (pTb && AreaFromAlign(dwSite) == area) docked.push_back(pTb);
-    }
-    for (CControlBar* pBar : m_frame.GetControlBars()) {
-      QToolBar* pTb = ToolBarOf(*pBar);
-      if (pTb && std::find(docked.begin(), docked.end(), pTb) == docked.end() && m_pWindow->toolBarArea(pTb) == area &&
-          !pTb->isFloating())
-        placed.push_back(pTb);
-    }
-    ToolBarRowPlan plan = AfxPlanToolBarRows(docked, placed);
-    // Docking the bars one by one at creation plans the same rows twice. Until
-    // the frame is first shown nobody can have moved a bar, so rows laid out
-    // as planned are still so.
-    const bool bNeverShown = !m_pWindow->testAttribute(Qt::WA_WState_Created);
-    auto laidOut = m_rowsLaidOut.find(area);
-    if (bNeverShown && laidOut != m_rowsLaidOut.end() && laidOut->second == plan) return;
-    LayOutToolBarRows(m_pWindow, area, plan);
-    m_rowsLaidOut[area] = std::move(plan);
-  }
-
   CFrameWnd& m_frame;
   FrameWidget* m_pWindow;
-  std::vector<CControlBar*> m_docked;  // in the order docked
-  // The rows each edge was last given by RedockArea.
+  // The rows each edge was last given.
   std::map<Qt::ToolBarArea, ToolBarRowPlan> m_rowsLaidOut;
 };
 

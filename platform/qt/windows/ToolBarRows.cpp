@@ -27,6 +27,13 @@ Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
   return Qt::NoToolBarArea;
 }
 
+DWORD AlignFromArea(Qt::ToolBarArea area) {
+  for (const auto& [dwBit, edgeArea] : kEdgeAreas) {
+    if (edgeArea == area) return dwBit;
+  }
+  return 0;
+}
+
 Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {
   Qt::ToolBarAreas areas;
   for (const auto& [dwBit, area] : kEdgeAreas) {

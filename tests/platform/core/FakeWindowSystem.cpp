@@ -65,7 +65,10 @@ public:
   void SetClientView(CWnd&) override {}
   void AddBar(CControlBar&) override {}
   void RemoveBar(CControlBar&) override {}
-  void DockBar(CControlBar&, DWORD) override {}
+  void LayOutToolBarRows(DWORD dwEdge, const CToolBarRowPlan<CControlBar>& plan) override {
+    m_system.m_dwRowsEdge = dwEdge;
+    m_system.m_rows = plan;
+  }
   void ShowBarsMenu(CControlBar&, POINT) override {}
   void PostIdleUpdate() override { ++m_system.m_nIdleUpdatesPosted; }
   BOOL ReadsClosedMenus() const override { return FALSE; }
@@ -92,6 +95,7 @@ public:
   FakeToolBarPeer(FakeWindowSystem& system, const CREATESTRUCT& cs, CToolBar& bar) : FakePeer(system, cs), m_bar(bar) {}
 
   void SetImageSize(CSize) override {}
+  DWORD GetDockedEdge() const override { return m_system.m_dwToolBarsEdge; }
   void SetDocking(DWORD, BOOL) override {}
   void RemakeButtons() override {
     m_buttons.assign(static_cast<size_t>(m_bar.GetCount()), {TRUE, FALSE});

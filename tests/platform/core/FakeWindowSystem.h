@@ -27,6 +27,10 @@ public:
 
   // What the frames' peers and their status bars' message panes were told.
   std::string m_strStatusText;
+  DWORD m_dwRowsEdge = 0;  // the edge whose rows were last laid out, and how
+  CToolBarRowPlan<CControlBar> m_rows;
+  // The edge every tool bar says it is at.
+  DWORD m_dwToolBarsEdge = 0;
   int m_nIdleUpdatesPosted = 0;
   HWND m_hFocus = nullptr;
 

@@ -3,6 +3,7 @@
 // accelerators, its modes taking keys first, and what its message pane shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,31 @@ TEST_F(FrameWndTest, TheToolBarsButtonsFollowTheUpdatePassAndThePointer) {
   EXPECT_EQ(m_system.m_strStatusText, "Does the prompted thing");
   bar.OnButtonHover(kPrompted, false);
   EXPECT_EQ(m_system.m_strStatusText, Loaded(AFX_IDS_IDLEMESSAGE).GetString());
+}
+
+// Each tool bar docked at an edge takes a row of its own, in the order
+// docked; the bars only placed there follow on one row. A bar that goes
+// leaves the rows.
+TEST_F(FrameWndTest, DockedToolBarsTakeARowEachInTheOrderDocked) {
+  m_system.m_dwToolBarsEdge = CBRS_ALIGN_TOP;
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  CToolBar first;
+  auto pSecond = std::make_unique<CToolBar>();
+  CToolBar placed;
+  CToolBar alsoPlaced;
+  for (CToolBar* pBar : {&first, pSecond.get(), &placed, &alsoPlaced})
+    ASSERT_TRUE(pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  first.EnableDocking(CBRS_ALIGN_ANY);
+  pSecond->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(pSecond.get());
+  m_pFrame->DockControlBar(&first);
+  using Plan = CToolBarRowPlan<CControlBar>;
+  EXPECT_EQ(m_system.m_dwRowsEdge, static_cast<DWORD>(CBRS_ALIGN_TOP));
+  EXPECT_EQ(m_system.m_rows, (Plan{{pSecond.get(), false}, {&first, true}, {&placed, true}, {&alsoPlaced, false}}));
+
+  pSecond.reset();
+  m_pFrame->DockControlBar(&first);
+  EXPECT_EQ(m_system.m_rows, (Plan{{&first, false}, {&placed, true}, {&alsoPlaced, false}}));
 }
 
 TEST_F(FrameWndTest, RequestsBeforeTheUpdatePassRunsAskForOnePass) {
