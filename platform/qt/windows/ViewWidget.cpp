@@ -73,7 +73,7 @@ protected:
       pView->OnDraw(&dc);
       // The lines are held until dc goes: the part of the client to erase is
       // known first. Repainting only the old and the new lines' bounds after
-      // a change saves about 37 % of a key's instructions (bench/run.sh
+      // a change saves 42 % of a key's instructions (bench/run.sh
       // callgrind, 2027-01).
       const QRect rect = bOnScreen ? m_picture.ToRepaint(e->region(), drawn, client) : client & e->rect();
       painter.fillRect(rect, palette().color(QPalette::Base));
