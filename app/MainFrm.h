@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/core/CFrameWnd.h"
-#include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/bars/CToolBar.h"
+#include "platform/core/CStatusBar.h"
+#include "platform/core/CToolBar.h"
 
 class CMainFrame : public CFrameWnd {
 protected:

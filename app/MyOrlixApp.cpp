@@ -3,7 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrm.h"
 #include "app/MyOrlixView.h"
-#include "platform/qt/app/CSingleDocTemplate.h"
+#include "platform/core/CSingleDocTemplate.h"
 #include "res/resource.h"
 #include "scene/MyOrlixDoc.h"
 

@@ -1,8 +1,8 @@
 #include "app/MyOrlixView.h"
 
 #include "app/ViewDrawSurface.h"
+#include "platform/core/CDC.h"
 #include "platform/core/resources/Resources.h"
-#include "platform/qt/dc/CDC.h"
 #include "render/DrawScene.h"
 #include "render/Navigation.h"
 #include "render/PictureDescription.h"

@@ -1,7 +1,7 @@
 #include "app/ViewDrawSurface.h"
 
+#include "platform/core/CDC.h"
 #include "platform/core/CWnd.h"
-#include "platform/qt/dc/CDC.h"
 
 void CViewDrawSurface::SetMapMode(int nMapMode) {
   // On the output handle only: a separate attribute handle keeps its mode.

@@ -185,6 +185,12 @@ protected:
 private:
   // The frame's window, null while it has none.
   CFramePeer* FramePeer() const { return static_cast<CFramePeer*>(GetPeer()); }
+  // Lays out the rows of the tool bars at the edge dwEdge (CBRS_ALIGN_*):
+  // each bar docked there without a position on a row of its own, in the
+  // order docked, then the bars only placed there at creation on one row.
+  void LayOutDockedRows(DWORD dwEdge);
+
+  std::vector<CControlBar*> m_dockedBars;  // in the order docked
 
   friend class CControlBar;
 };

@@ -6,7 +6,10 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/CStatusPanes.h"
+#include "platform/core/ToolBarRows.h"
+#include "platform/core/WindowPeer.h"
 
 void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
   m_dwDockStyle |= (dwDockStyle & CBRS_ALIGN_ANY);
@@ -18,8 +21,26 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT /*lpR
   DWORD dwAlign = nDockBarID != 0 ? nDockBarID : (pBar->GetBarStyle() & CBRS_ALIGN_ANY);
   DWORD dwSite = dwAlign & m_dwDockStyle & (pBar->GetDockStyle() != 0 ? pBar->GetDockStyle() : CBRS_ALIGN_ANY);
   if (dwSite == 0) dwSite = m_dwDockStyle & pBar->GetDockStyle();
-  if ((dwSite & CBRS_ALIGN_ANY) == 0) return;
-  FramePeer()->DockBar(*pBar, dwSite);
+  const DWORD dwEdge = AfxDockEdgeFromAlign(dwSite);
+  if (dynamic_cast<CToolBarPeer*>(pBar->GetPeer()) == nullptr || dwEdge == 0) return;
+  m_dockedBars.erase(std::remove(m_dockedBars.begin(), m_dockedBars.end(), pBar), m_dockedBars.end());
+  m_dockedBars.push_back(pBar);
+  LayOutDockedRows(dwEdge);
+}
+
+void CFrameWnd::LayOutDockedRows(DWORD dwEdge) {
+  std::vector<CControlBar*> docked;
+  std::vector<CControlBar*> placed;
+  for (CControlBar* pBar : m_dockedBars) {
+    if (AfxDockEdgeFromAlign(pBar->GetBarStyle() & CBRS_ALIGN_ANY & m_dwDockStyle) == dwEdge) docked.push_back(pBar);
+  }
+  for (CControlBar* pBar : m_listControlBars) {
+    const auto* pPeer = dynamic_cast<const CToolBarPeer*>(pBar->GetPeer());
+    if (pPeer != nullptr && std::find(docked.begin(), docked.end(), pBar) == docked.end() &&
+        pPeer->GetDockedEdge() == dwEdge)
+      placed.push_back(pBar);
+  }
+  FramePeer()->LayOutToolBarRows(dwEdge, AfxPlanToolBarRows(docked, placed));
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL /*bDelay*/) {
@@ -59,6 +80,7 @@ void CFrameWnd::AddControlBar(CControlBar* pBar) {
 void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
   m_listControlBars.erase(std::remove(m_listControlBars.begin(), m_listControlBars.end(), pBar),
                           m_listControlBars.end());
+  m_dockedBars.erase(std::remove(m_dockedBars.begin(), m_dockedBars.end(), pBar), m_dockedBars.end());
   if (GetPeer() != nullptr) FramePeer()->RemoveBar(*pBar);
 }
 
@@ -86,5 +108,6 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
   // The state is kept from the window system's reports: the pass, which runs
   // after every key and click, never waits for it.
   const UINT nVirtKey = AfxLockKeyOfIndicator(pCmdUI->m_nID);
-  pCmdUI->Enable(GetPeer() != nullptr && FramePeer()->IsLockKeyOn(nVirtKey) ? TRUE : FALSE);
+  const auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  pCmdUI->Enable(pStatus != nullptr && pStatus->IsLockKeyOn(nVirtKey) ? TRUE : FALSE);
 }

@@ -5,11 +5,12 @@
 
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/resources/Resources.h"
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
   const CString strText(lpszText);
-  if (GetPeer() != nullptr) FramePeer()->SetStatusText(strText);
+  if (auto* pStatus = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) pStatus->SetPaneText(0, strText);
   for (CFrameMode* pMode : std::vector(m_modes)) pMode->OnMessageText(strText);
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/ToolBarRows.h"
 #include "platform/core/Types.h"
 
 class CControlBar;
 class CMenu;
+class CStatusPanes;
 class CWnd;
 struct CIconGroup;
 struct CMenuTemplate;
@@ -50,22 +52,50 @@ public:
   // A bar's window joins the frame: a status bar at the bottom, a tool bar in its area.
   virtual void AddBar(CControlBar& bar) = 0;
   virtual void RemoveBar(CControlBar& bar) = 0;
-  // Docks the bar at the edge dwSite (CBRS_ALIGN_*) on a row of its own.
-  virtual void DockBar(CControlBar& bar, DWORD dwSite) = 0;
+  // Lays the tool bars at the edge dwEdge (CBRS_ALIGN_*) out anew in the
+  // rows planned.
+  virtual void LayOutToolBarRows(DWORD dwEdge, const CToolBarRowPlan<CControlBar>& plan) = 0;
   // The menu of the frame's bars, opened over bar at ptScreen.
   virtual void ShowBarsMenu(CControlBar& bar, POINT ptScreen) = 0;
-  // The text of the status bar's message pane.
-  virtual void SetStatusText(const CString& strText) = 0;
   // Has CFrameWnd::RunIdleUpdate called once the paints the input caused are done.
   virtual void PostIdleUpdate() = 0;
   // TRUE while assistive technology reads the states of the closed menus.
   virtual BOOL ReadsClosedMenus() const = 0;
   // F10: the menu bar's keyboard mode starts or ends.
   virtual void ToggleMenuBarMode() = 0;
-  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
-  virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
   // Hides the window and destroys it once the close request has returned.
   virtual void CloseLater() = 0;
+};
+
+class CStatusBarPeer : public CWindowPeer {
+public:
+  // The panes anew, each showing its text (none: no panes).
+  virtual void SetPanes(const CStatusPanes& panes) = 0;
+  virtual void ShowPaneText(int nIndex, const CString& strText) = 0;
+  // What pane nIndex shows now; empty beyond the panes.
+  virtual CString GetShownPaneText(int nIndex) const = 0;
+  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
+  virtual BOOL IsLockKeyOn(UINT nVirtKey) const = 0;
+};
+
+class CToolBarPeer : public CWindowPeer {
+public:
+  virtual void SetImageSize(CSize sizeImage) = 0;
+  // The edge (CBRS_ALIGN_*) the bar is docked at now; 0 while it floats.
+  virtual DWORD GetDockedEdge() const = 0;
+  // The edges (CBRS_ALIGN_*) the user may dock the bar at, and whether it
+  // can be dragged (by its gripper) at all.
+  virtual void SetDocking(DWORD dwEdges, BOOL bDockable) = 0;
+  // The buttons anew from the bar's items, bitmap and styles.
+  virtual void RemakeButtons() = 0;
+  // How many of the items have been made, and whether item nIndex is a
+  // button that was.
+  virtual int GetButtonCount() const = 0;
+  virtual BOOL HasButton(int nIndex) const = 0;
+  virtual BOOL IsButtonEnabled(int nIndex) const = 0;
+  virtual BOOL IsButtonChecked(int nIndex) const = 0;
+  virtual void EnableButton(int nIndex, BOOL bEnable) = 0;
+  virtual void CheckButton(int nIndex, BOOL bCheck) = 0;
 };
 
 class CDialogPeer : public CWindowPeer {

@@ -11,6 +11,8 @@
 class CCmdTarget;
 class CDialog;
 class CFrameWnd;
+class CStatusBar;
+class CToolBar;
 class CView;
 struct CDialogTemplate;
 
@@ -24,6 +26,8 @@ public:
   // A view's window paints through the view's OnPrepareDC and OnDraw.
   virtual std::unique_ptr<CWindowPeer> CreateViewPeer(CView& view, const CREATESTRUCT& cs) = 0;
   virtual std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) = 0;
+  virtual std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) = 0;
+  virtual std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) = 0;
   // A modal dialog built from its template, owned by pOwner's window (null:
   // the main window's, or else the active one); its buttons send their ids
   // as commands to the dialog.

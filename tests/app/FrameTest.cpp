@@ -1,5 +1,6 @@
 // The main frame as it starts: title, icon, menu bar, the three bars with
 // their styles and numbers, and where they lie.
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/app/FrameFixture.h"
@@ -60,15 +61,15 @@ TEST_F(FrameFixture, BarsHaveTheirStylesAndNumbersInCreationOrder) {
   EXPECT_EQ(MoveBar()->GetToolBarCtrlStyle(), 0u);
 
   // Flat main toolbar, raised movement buttons.
-  auto* pNew = qobject_cast<QToolButton*>(MainToolBar()->GetButtonWidget(0));
-  auto* pDown = qobject_cast<QToolButton*>(MoveBar()->GetButtonWidget(0));
+  auto* pNew = qobject_cast<QToolButton*>(orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0));
+  auto* pDown = qobject_cast<QToolButton*>(orlix::qt::ToolBarButtonWidget(*MoveBar(), 0));
   ASSERT_NE(pNew, nullptr);
   ASSERT_NE(pDown, nullptr);
   EXPECT_TRUE(pNew->autoRaise());
   EXPECT_FALSE(pDown->autoRaise());
 
   for (CToolBar* pBar : {MainToolBar(), MoveBar()}) {
-    QToolBar* pTb = pBar->GetToolBarWidget();
+    QToolBar* pTb = orlix::qt::ToolBarWidgetOf(*pBar);
     EXPECT_TRUE(pTb->isMovable()) << "the gripper is the drag handle";
     EXPECT_TRUE(pTb->isFloatable());
     EXPECT_EQ(pTb->allowedAreas(), Qt::AllToolBarAreas);
@@ -77,8 +78,8 @@ TEST_F(FrameFixture, BarsHaveTheirStylesAndNumbersInCreationOrder) {
 }
 
 TEST_F(FrameFixture, MoveBarIsTheUpperRowAboveTheMainToolBar) {
-  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
-  QToolBar* pMove = MoveBar()->GetToolBarWidget();
+  QToolBar* pMain = orlix::qt::ToolBarWidgetOf(*MainToolBar());
+  QToolBar* pMove = orlix::qt::ToolBarWidgetOf(*MoveBar());
   EXPECT_EQ(Window()->toolBarArea(pMain), Qt::TopToolBarArea);
   EXPECT_EQ(Window()->toolBarArea(pMove), Qt::TopToolBarArea);
   EXPECT_TRUE(Window()->toolBarBreak(pMain));
@@ -93,7 +94,7 @@ TEST_F(FrameFixture, MoveBarIsTheUpperRowAboveTheMainToolBar) {
 // Once the frame has been shown, docking lays the rows out afresh even where
 // they are planned as before: a bar dragged elsewhere comes back.
 TEST_F(FrameFixture, DockingAgainBringsBackABarDraggedAway) {
-  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
+  QToolBar* pMain = orlix::qt::ToolBarWidgetOf(*MainToolBar());
   Window()->addToolBar(Qt::LeftToolBarArea, pMain);  // where a drag to the left edge leaves it
   m_pFrame->DockControlBar(MainToolBar());
   EXPECT_EQ(Window()->toolBarArea(pMain), Qt::TopToolBarArea);

@@ -4,6 +4,7 @@
 
 #include "app/MyOrlixApp.h"
 #include "platform/core/CCmdUI.h"
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "tests/app/FrameFixture.h"
 
 namespace {
@@ -106,11 +107,12 @@ TEST_F(FrameFixture, UnhandledCommandsAreGreyedInMenusAndToolbar) {
   for (UINT nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}) {
     int nIndex = MainToolBar()->CommandToIndex(nID);
     ASSERT_GE(nIndex, 0);
-    EXPECT_FALSE(MainToolBar()->GetButtonAction(nIndex)->isEnabled()) << nID;
-    EXPECT_FALSE(MainToolBar()->GetButtonWidget(nIndex)->isEnabled()) << nID;
+    EXPECT_FALSE(orlix::qt::ToolBarButtonAction(*MainToolBar(), nIndex)->isEnabled()) << nID;
+    EXPECT_FALSE(orlix::qt::ToolBarButtonWidget(*MainToolBar(), nIndex)->isEnabled()) << nID;
   }
-  EXPECT_TRUE(MainToolBar()->GetButtonAction(0)->isEnabled());
-  for (int i = 0; i < MoveBar()->GetCount(); ++i) EXPECT_TRUE(MoveBar()->GetButtonAction(i)->isEnabled());
+  EXPECT_TRUE(orlix::qt::ToolBarButtonAction(*MainToolBar(), 0)->isEnabled());
+  for (int i = 0; i < MoveBar()->GetCount(); ++i)
+    EXPECT_TRUE(orlix::qt::ToolBarButtonAction(*MoveBar(), i)->isEnabled());
 }
 
 TEST_F(FrameFixture, ViewToolbarAndStatusBarToggleTheirBarsWithCheckMarks) {

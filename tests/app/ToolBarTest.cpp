@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/app/FrameFixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(ToolBarTest, MovementButtonsMoveLikeTheirKeys) {
   for (const ButtonCase& c : cases) {
     EXPECT_EQ(MoveBar()->GetItemID(c.nIndex), c.nID);
     const CPoint3D before = m_pDoc->m_eye;
-    QTest::mouseClick(MoveBar()->GetButtonWidget(c.nIndex), Qt::LeftButton);
+    QTest::mouseClick(orlix::qt::ToolBarButtonWidget(*MoveBar(), c.nIndex), Qt::LeftButton);
     Settle();
     EXPECT_EQ(m_pDoc->m_eye.x, before.x + c.dx) << c.nID;
     EXPECT_EQ(m_pDoc->m_eye.y, before.y + c.dy) << c.nID;
@@ -51,22 +52,22 @@ TEST_F(ToolBarTest, MovementButtonsMoveLikeTheirKeys) {
 }
 
 TEST_F(ToolBarTest, ToolTipsAndFlyByPromptsComeFromTheCommandStrings) {
-  QWidget* pDown = MoveBar()->GetButtonWidget(0);
-  EXPECT_EQ(MoveBar()->GetButtonAction(0)->toolTip(), "Move selected item Down");
+  QWidget* pDown = orlix::qt::ToolBarButtonWidget(*MoveBar(), 0);
+  EXPECT_EQ(orlix::qt::ToolBarButtonAction(*MoveBar(), 0)->toolTip(), "Move selected item Down");
   Hover(pDown, true);
   EXPECT_EQ(MessagePane(), "Move selected item Down");
   Hover(pDown, false);
   EXPECT_EQ(MessagePane(), "For Help, press F1");
 
-  QWidget* pLeft = MoveBar()->GetButtonWidget(2);
+  QWidget* pLeft = orlix::qt::ToolBarButtonWidget(*MoveBar(), 2);
   Hover(pLeft, true);
   EXPECT_EQ(MessagePane(), "Move selected item to the Left");
   Hover(pLeft, false);
 
-  EXPECT_EQ(MainToolBar()->GetButtonAction(0)->toolTip(), "New");
-  Hover(MainToolBar()->GetButtonWidget(0), true);
+  EXPECT_EQ(orlix::qt::ToolBarButtonAction(*MainToolBar(), 0)->toolTip(), "New");
+  Hover(orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0), true);
   EXPECT_EQ(MessagePane(), "Create a new document");
-  Hover(MainToolBar()->GetButtonWidget(0), false);
+  Hover(orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0), false);
   EXPECT_EQ(MessagePane(), "For Help, press F1");
 }
 
@@ -124,7 +125,7 @@ TEST_F(ToolBarTest, ButtonsAndSeparatorsFollowTheToolbarRecords) {
     EXPECT_EQ(MainToolBar()->GetItemID(i), mainItems[i]) << i;
     const bool bSeparator = mainItems[i] == ID_SEPARATOR;
     EXPECT_EQ((MainToolBar()->GetButtonStyle(i) & TBBS_SEPARATOR) != 0, bSeparator) << i;
-    EXPECT_EQ(MainToolBar()->GetButtonAction(i) == nullptr, bSeparator) << i;
+    EXPECT_EQ(orlix::qt::ToolBarButtonAction(*MainToolBar(), i) == nullptr, bSeparator) << i;
   }
 }
 
@@ -135,9 +136,9 @@ std::vector<UINT> ButtonsBeforeGaps(const CToolBar& bar) {
   const QWidget* pPrevious = nullptr;
   UINT nPrevious = 0;
   for (int i = 0; i < bar.GetCount(); ++i) {
-    const QWidget* pButton = bar.GetButtonWidget(i);
+    const QWidget* pButton = orlix::qt::ToolBarButtonWidget(bar, i);
     if (pButton == nullptr) continue;
-    const QWidget* pBar = bar.GetToolBarWidget();
+    const QWidget* pBar = orlix::qt::ToolBarWidgetOf(bar);
     const QRect here(pButton->mapTo(pBar, QPoint(0, 0)), pButton->size());
     if (pPrevious != nullptr) {
       const QRect there(pPrevious->mapTo(pBar, QPoint(0, 0)), pPrevious->size());
@@ -154,20 +155,21 @@ TEST_F(ToolBarTest, GapsStandWhereTheSeparatorsAreDockedAndFloating) {
   EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), afterSavePasteAndPrint) << "docked";
 
   // Floating as a drag off the frame makes it: a tool window of its own.
-  QToolBar* pBar = MainToolBar()->GetToolBarWidget();
+  QToolBar* pBar = orlix::qt::ToolBarWidgetOf(*MainToolBar());
   pBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   pBar->show();
   emit pBar->topLevelChanged(true);
   Settle();
-  ASSERT_GT(MainToolBar()->GetGridColumns(), 0) << "the floating bar is no grid";
+  ASSERT_GT(orlix::qt::ToolBarPeerOf(*MainToolBar())->GridColumns(), 0) << "the floating bar is no grid";
   EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), afterSavePasteAndPrint) << "floating in one row";
 
   // In rows of three a row ends at the first two separators; the third stays a gap.
-  const QWidget* pGrid = MainToolBar()->GetButtonWidget(0)->parentWidget();
-  const QSize button = MainToolBar()->GetButtonWidget(0)->size();
-  MainToolBar()->ReshapeTo(pGrid->mapToGlobal(QPoint(button.width() * 3, button.height() * 3)));
+  const QWidget* pGrid = orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0)->parentWidget();
+  const QSize button = orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0)->size();
+  orlix::qt::ToolBarPeerOf(*MainToolBar())
+      ->ReshapeTo(pGrid->mapToGlobal(QPoint(button.width() * 3, button.height() * 3)));
   Settle();
-  ASSERT_EQ(MainToolBar()->GetGridColumns(), 3);
+  ASSERT_EQ(orlix::qt::ToolBarPeerOf(*MainToolBar())->GridColumns(), 3);
   EXPECT_EQ(ButtonsBeforeGaps(*MainToolBar()), std::vector<UINT>{ID_FILE_PRINT}) << "floating in rows of three";
 }
 
@@ -175,21 +177,21 @@ TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
   // Bitmap 128 keeps light grey at colour 8, bitmap 130 at colour 7. On the
   // flat main toolbar the face is clear, at every scale; the raised movement
   // buttons have the button colour.
-  const QColor face = MoveBar()->GetToolBarWidget()->palette().color(QPalette::Button);
+  const QColor face = orlix::qt::ToolBarWidgetOf(*MoveBar())->palette().color(QPalette::Button);
   for (qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
-    QImage image = MainToolBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15), dpr).toImage();
+    QImage image = orlix::qt::ToolBarButtonAction(*MainToolBar(), 0)->icon().pixmap(QSize(16, 15), dpr).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << dpr;
     EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0) << dpr;
   }
-  QImage image = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+  QImage image = orlix::qt::ToolBarButtonAction(*MoveBar(), 0)->icon().pixmap(QSize(16, 15)).toImage();
   ASSERT_EQ(image.size(), QSize(16, 15));
   EXPECT_EQ(QColor(image.pixel(0, 0)), face);
   EXPECT_EQ(QColor(image.pixel(15, 14)), face);
 
   // The movement images are black strokes: drawn in the button-text colour.
-  const QColor text = MoveBar()->GetToolBarWidget()->palette().color(QPalette::ButtonText);
-  QImage down = MoveBar()->GetButtonAction(0)->icon().pixmap(QSize(16, 15)).toImage();
+  const QColor text = orlix::qt::ToolBarWidgetOf(*MoveBar())->palette().color(QPalette::ButtonText);
+  QImage down = orlix::qt::ToolBarButtonAction(*MoveBar(), 0)->icon().pixmap(QSize(16, 15)).toImage();
   bool bHasStroke = false;
   for (int y = 0; y < down.height(); ++y)
     for (int x = 0; x < down.width(); ++x) {
@@ -203,9 +205,9 @@ TEST_F(ToolBarTest, LightGreyIsTheButtonFaceInBothBitmaps) {
 // No square of another grey shows round a flat button's image: beside it the
 // bar looks the same on every row.
 TEST_F(ToolBarTest, TheFlatBarShowsNoSquareBehindItsImages) {
-  QToolBar* pBar = MainToolBar()->GetToolBarWidget();
-  QWidget* pNew = MainToolBar()->GetButtonWidget(0);
-  QWidget* pLast = MainToolBar()->GetButtonWidget(MainToolBar()->GetCount() - 1);
+  QToolBar* pBar = orlix::qt::ToolBarWidgetOf(*MainToolBar());
+  QWidget* pNew = orlix::qt::ToolBarButtonWidget(*MainToolBar(), 0);
+  QWidget* pLast = orlix::qt::ToolBarButtonWidget(*MainToolBar(), MainToolBar()->GetCount() - 1);
   const QImage bar = pBar->grab().toImage();
   const QRect icon(pNew->geometry().center() - QPoint(8, 7), QSize(16, 15));
   const int xBeyond = pLast->geometry().right() + 4;
@@ -242,7 +244,7 @@ TEST_F(ToolBarTest, TheBarsMenuListsAndTogglesTheToolbarsAndTheStatusBar) {
   };
   const QStringList expected{"Toolbar:1", "Movement Toolbar:0", "Status Bar:1"};
 
-  QToolBar* pMain = MainToolBar()->GetToolBarWidget();
+  QToolBar* pMain = orlix::qt::ToolBarWidgetOf(*MainToolBar());
   const std::pair<QWidget*, QPoint> places[] = {
       {pMain, QPoint(2, 2)},
       {orlix::qt::WidgetOf(*StatusBar()), QPoint(2, 2)},

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/qt/dc/CDC.h"
+#include "platform/qt/dc/PainterDC.h"
 #include "tests/app/FrameFixture.h"
 
 namespace {
 
-class PreviewLikeDC : public CDC {
+class PreviewLikeDC : public orlix::qt::PainterDC {
 public:
   PreviewLikeDC(QPainter* pPainter, const QRectF& rect) {
     m_hDC = CreateOwnedHandle(pPainter, rect, QSizeF(96.0, 96.0), Qt::black);

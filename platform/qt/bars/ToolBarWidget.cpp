@@ -9,7 +9,8 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "platform/qt/bars/CToolBar.h"
+#include "platform/core/CToolBar.h"
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "platform/qt/bars/X11FocusBounce.h"
 #include "platform/qt/windows/WidgetHandle.h"
 
@@ -17,9 +18,14 @@ namespace orlix::qt {
 
 CToolBar* ToolBarWidget::Bar() const { return static_cast<CToolBar*>(WindowOf(this)); }
 
+ToolBarPeer* ToolBarWidget::Peer() const {
+  CToolBar* pBar = Bar();
+  return pBar != nullptr ? ToolBarPeerOf(*pBar) : nullptr;
+}
+
 bool ToolBarWidget::eventFilter(QObject* pWatched, QEvent* pEvent) {
   auto* pButton = qobject_cast<QToolButton*>(pWatched);
-  CToolBar* pBar = Bar();
+  ToolBarPeer* pBar = Peer();
   if (pButton != nullptr && pBar != nullptr && pButton->defaultAction() != nullptr) {
     QAction* pAction = pButton->defaultAction();
     switch (pEvent->type()) {
@@ -80,7 +86,7 @@ void ToolBarWidget::contextMenuEvent(QContextMenuEvent* pEvent) {
 void ToolBarWidget::changeEvent(QEvent* pEvent) {
   WindowBridge::changeEvent(pEvent);
   if (pEvent->type() == QEvent::PaletteChange) {
-    if (CToolBar* pBar = Bar()) pBar->RebuildButtons();
+    if (ToolBarPeer* pBar = Peer()) pBar->RemakeButtons();
   }
 }
 

@@ -12,12 +12,15 @@ class CToolBar;
 
 namespace orlix::qt {
 
+class ToolBarPeer;
+
 class ToolBarWidget : public WindowBridge<QToolBar> {
 public:
   using WindowBridge::WindowBridge;
 
-  // The bar this widget belongs to; null while it has none.
+  // The bar this widget belongs to and its peer; null while it has none.
   CToolBar* Bar() const;
+  ToolBarPeer* Peer() const;
 
 protected:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

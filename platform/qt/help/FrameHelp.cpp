@@ -10,10 +10,11 @@
 #include "platform/core/CFrameMode.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
+#include "platform/core/CStatusBar.h"
 #include "platform/core/CView.h"
 #include "platform/core/StandardIds.h"
 #include "platform/core/WindowCommandHandlers.h"
-#include "platform/qt/bars/CStatusBar.h"
+#include "platform/qt/bars/StatusBarPeer.h"
 #include "platform/qt/help/ContextHelpMode.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/windows/FramePeer.h"
@@ -41,7 +42,7 @@ std::optional<UINT> WindowTopic(QWidget* pWidget, UINT nFrameTopic) {
     if (auto* pStatus = dynamic_cast<CStatusBar*>(pWnd)) {
       // An indicator pane has the topic of its number.
       for (int i = 1; i < pStatus->GetCount(); ++i) {
-        QWidget* pPane = pStatus->GetPaneWidget(i);
+        QWidget* pPane = StatusPaneWidget(*pStatus, i);
         if (pPane != nullptr && (pPane == pWidget || pPane->isAncestorOf(pWidget))) return pStatus->GetItemID(i);
       }
       return static_cast<UINT>(pStatus->GetDlgCtrlID());

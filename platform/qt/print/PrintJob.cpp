@@ -13,7 +13,7 @@
 namespace orlix::qt {
 
 CPrinterDC::CPrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi)
-    : CDC(pPainter, printableArea, dpi) {
+    : PainterDC(pPainter, printableArea, dpi) {
   m_bPrinting = TRUE;
 }
 

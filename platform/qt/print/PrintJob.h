@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "platform/qt/dc/CDC.h"
+#include "platform/qt/dc/PainterDC.h"
 
 class CPrintInfo;
 class CView;
@@ -20,7 +20,7 @@ namespace orlix::qt {
 
 // A device context for a printer page: its device side is the printable
 // area, in printer pixels from the area's top-left corner.
-class CPrinterDC : public CDC {
+class CPrinterDC : public PainterDC {
 public:
   CPrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi);
 };

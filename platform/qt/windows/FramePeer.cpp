@@ -8,15 +8,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "platform/core/CControlBar.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
-#include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/bars/LockKeys.h"
-#include "platform/qt/bars/ToolBarRows.h"
 #include "platform/qt/input/MenuBarMode.h"
 #include "platform/qt/input/MenuBarStyle.h"
 #include "platform/qt/strings/QtStrings.h"
@@ -25,6 +22,7 @@
 #include "platform/qt/windows/FrameWidget.h"
 #include "platform/qt/windows/MenuItems.h"
 #include "platform/qt/windows/ResourceIcons.h"
+#include "platform/qt/windows/ToolBarRows.h"
 #include "platform/qt/windows/WidgetPeer.h"
 
 namespace orlix::qt {
@@ -67,28 +65,28 @@ public:
     }
   }
 
-  void RemoveBar(CControlBar& bar) override {
-    m_rowsLaidOut.clear();
-    m_docked.erase(std::remove(m_docked.begin(), m_docked.end(), &bar), m_docked.end());
-  }
+  void RemoveBar(CControlBar& /*bar*/) override { m_rowsLaidOut.clear(); }
 
-  void DockBar(CControlBar& bar, DWORD dwSite) override {
-    Qt::ToolBarArea area = AreaFromAlign(dwSite);
-    if (ToolBarOf(bar) == nullptr || area == Qt::NoToolBarArea) return;
-    m_docked.erase(std::remove(m_docked.begin(), m_docked.end(), &bar), m_docked.end());
-    m_docked.push_back(&bar);
-    RedockArea(area);
+  void LayOutToolBarRows(DWORD dwEdge, const CToolBarRowPlan<CControlBar>& barPlan) override {
+    const Qt::ToolBarArea area = AreaFromAlign(dwEdge);
+    ToolBarRowPlan plan;
+    for (const auto& [pBar, bNewRow] : barPlan) {
+      if (QToolBar* pTb = ToolBarOf(*pBar)) plan.emplace_back(pTb, bNewRow);
+    }
+    // Docking the bars one by one at creation plans the same rows twice. Until
+    // the frame is first shown nobody can have moved a bar, so rows laid out
+    // as planned are still so.
+    const bool bNeverShown = !m_pWindow->testAttribute(Qt::WA_WState_Created);
+    auto laidOut = m_rowsLaidOut.find(area);
+    if (bNeverShown && laidOut != m_rowsLaidOut.end() && laidOut->second == plan) return;
+    orlix::qt::LayOutToolBarRows(m_pWindow, area, plan);
+    m_rowsLaidOut[area] = std::move(plan);
   }
 
   void ShowBarsMenu(CControlBar& bar, POINT ptScreen) override {
     QMenu* pMenu = CreateControlBarMenu(m_frame, WidgetOf(bar));
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
     pMenu->popup(QPoint(ptScreen.x, ptScreen.y));
-  }
-
-  void SetStatusText(const CString& strText) override {
-    if (auto* pStatus = dynamic_cast<CStatusBar*>(m_frame.GetControlBar(AFX_IDW_STATUS_BAR)))
-      pStatus->SetPaneText(0, strText);
   }
 
   void PostIdleUpdate() override {
@@ -99,8 +97,6 @@ public:
 
   void ToggleMenuBarMode() override { orlix::qt::ToggleMenuBarMode(m_pWindow->menuBar()); }
 
-  BOOL IsLockKeyOn(UINT nVirtKey) const override { return QueryLockKey(nVirtKey).value_or(false) ? TRUE : FALSE; }
-
   void CloseLater() override {
     // The window is deleted once the close event has returned.
     m_pWindow->hide();
@@ -108,37 +104,9 @@ public:
   }
 
 private:
-  void RedockArea(Qt::ToolBarArea area) {
-    // Each bar docked without a position takes a row of its own, in the order
-    // docked; bars that were only placed there at creation follow in one row.
-    std::vector<QToolBar*> docked;
-    std::vector<QToolBar*> placed;
-    for (CControlBar* pBar : m_docked) {
-      QToolBar* pTb = ToolBarOf(*pBar);
-      DWORD dwSite = pBar->GetBarStyle() & CBRS_ALIGN_ANY & m_frame.GetDockStyle();
-      if (pTb && AreaFromAlign(dwSite) == area) docked.push_back(pTb);
-    }
-    for (CControlBar* pBar : m_frame.GetControlBars()) {
-      QToolBar* pTb = ToolBarOf(*pBar);
-      if (pTb && std::find(docked.begin(), docked.end(), pTb) == docked.end() && m_pWindow->toolBarArea(pTb) == area &&
-          !pTb->isFloating())
-        placed.push_back(pTb);
-    }
-    ToolBarRowPlan plan = AfxPlanToolBarRows(docked, placed);
-    // Docking the bars one by one at creation plans the same rows twice. Until
-    // the frame is first shown nobody can have moved a bar, so rows laid out
-    // as planned are still so.
-    const bool bNeverShown = !m_pWindow->testAttribute(Qt::WA_WState_Created);
-    auto laidOut = m_rowsLaidOut.find(area);
-    if (bNeverShown && laidOut != m_rowsLaidOut.end() && laidOut->second == plan) return;
-    LayOutToolBarRows(m_pWindow, area, plan);
-    m_rowsLaidOut[area] = std::move(plan);
-  }
-
   CFrameWnd& m_frame;
   FrameWidget* m_pWindow;
-  std::vector<CControlBar*> m_docked;  // in the order docked
-  // The rows each edge was last given by RedockArea.
+  // The rows each edge was last given.
   std::map<Qt::ToolBarArea, ToolBarRowPlan> m_rowsLaidOut;
 };
 

@@ -1,6 +1,6 @@
 // The Qt main window behind a frame, as the frame's peer: menu bar, icon,
-// view, docking sites and status text. Internal to platform/qt, apart from
-// the free functions that other rooms and tests use.
+// view and docking sites. Internal to platform/qt, apart from the free
+// functions that other rooms and tests use.
 #pragma once
 
 #include <memory>

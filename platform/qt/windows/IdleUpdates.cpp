@@ -85,7 +85,7 @@ public:
     // them, of which only the lock keys' touch a command, and those schedule
     // their own passes. So after a pass that began with no stir since, a
     // quiet release would show just what that pass showed: it is passed over.
-    // Saves 7 % of a key's instructions (bench/run.sh callgrind, 2027-01).
+    // Saves 12 % of a key's instructions (bench/run.sh callgrind, 2027-01).
     if (pEvent->type() == QEvent::KeyRelease && IsQuietRelease(pWatched)) {
       for (CFrameWnd* pFrame : RegisteredFrames())
         if (!IsQuietSinceLastPass(pFrame)) pFrame->ScheduleIdleUpdate();

@@ -5,6 +5,7 @@
 
 #include "platform/core/CWinApp.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/qt/windows/BarPeerMaker.h"
 #include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/FramePeer.h"
 #include "platform/qt/windows/ViewWidget.h"
@@ -25,6 +26,14 @@ public:
   }
   std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override {
     return orlix::qt::CreateFramePeer(frame, cs);
+  }
+  std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) override {
+    BarPeerMaker* pMaker = GetBarPeerMaker();
+    return pMaker != nullptr ? pMaker->CreateStatusBarPeer(bar, cs) : nullptr;
+  }
+  std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) override {
+    BarPeerMaker* pMaker = GetBarPeerMaker();
+    return pMaker != nullptr ? pMaker->CreateToolBarPeer(bar, cs) : nullptr;
   }
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override {

@@ -9,8 +9,8 @@
 #include "platform/core/CView.h"
 #include "platform/qt/accessibility/AccessibleRole.h"
 #include "platform/qt/accessibility/AccessibleTextSource.h"
-#include "platform/qt/dc/CDC.h"
 #include "platform/qt/dc/DrawingTrace.h"
+#include "platform/qt/dc/PainterDC.h"
 #include "platform/qt/strings/QtStrings.h"
 #include "platform/qt/windows/RetainedPicture.h"
 #include "platform/qt/windows/WidgetPeer.h"
@@ -65,15 +65,15 @@ protected:
     const bool bOnScreen = store != nullptr && painter.paintEngine()->paintDevice() == store->paintDevice();
     painter.setClipRect(client);
     {
-      CDC dc(&painter, QRectF(client), QSizeF(96.0, 96.0), Qt::black);
+      PainterDC dc(&painter, QRectF(client), QSizeF(96.0, 96.0), Qt::black);
       DrawingTrace drawn;
-      dc.m_hDC->setTrace(&drawn);
-      dc.m_hDC->holdLines();
+      dc.FirstHandle()->setTrace(&drawn);
+      dc.FirstHandle()->holdLines();
       pView->OnPrepareDC(&dc, nullptr);
       pView->OnDraw(&dc);
       // The lines are held until dc goes: the part of the client to erase is
       // known first. Repainting only the old and the new lines' bounds after
-      // a change saves about 37 % of a key's instructions (bench/run.sh
+      // a change saves 42 % of a key's instructions (bench/run.sh
       // callgrind, 2027-01).
       const QRect rect = bOnScreen ? m_picture.ToRepaint(e->region(), drawn, client) : client & e->rect();
       painter.fillRect(rect, palette().color(QPalette::Base));

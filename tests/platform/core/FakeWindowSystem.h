@@ -17,14 +17,20 @@ public:
   std::unique_ptr<CWindowPeer> CreateWindowPeer(CWnd& wnd, const CREATESTRUCT& cs) override;
   std::unique_ptr<CWindowPeer> CreateViewPeer(CView& view, const CREATESTRUCT& cs) override;
   std::unique_ptr<CFramePeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override;
+  std::unique_ptr<CStatusBarPeer> CreateStatusBarPeer(CStatusBar& bar, const CREATESTRUCT& cs) override;
+  std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) override;
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override;
   HWND GetFocus() const override { return m_hFocus; }
   CCmdTarget* GetApplication() const override { return nullptr; }
   BOOL ShowsWindows() const override { return TRUE; }
 
-  // What the frames' peers were told.
+  // What the frames' peers and their status bars' message panes were told.
   std::string m_strStatusText;
+  DWORD m_dwRowsEdge = 0;  // the edge whose rows were last laid out, and how
+  CToolBarRowPlan<CControlBar> m_rows;
+  // The edge every tool bar says it is at.
+  DWORD m_dwToolBarsEdge = 0;
   int m_nIdleUpdatesPosted = 0;
   HWND m_hFocus = nullptr;
 

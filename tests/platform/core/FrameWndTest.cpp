@@ -3,6 +3,7 @@
 // accelerators, its modes taking keys first, and what its message pane shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/core/CControlBar.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusBar.h"
+#include "platform/core/CToolBar.h"
 #include "platform/core/CView.h"
 #include "platform/core/resources/Resources.h"
 #include "tests/platform/core/FakeWindowSystem.h"
@@ -25,6 +28,7 @@ constexpr UINT kViewFrame = 41005;
 constexpr UINT kNobodys = 41006;
 constexpr UINT kDisabled = 41007;  // handled by the frame, disabled by its update handler
 constexpr UINT kPrompted = 41008;  // a command with a prompt
+constexpr UINT kChecked = 41009;   // checked by the frame's update handler
 
 std::vector<std::string> g_ran;
 
@@ -60,6 +64,7 @@ public:
   }
   void OnRun() { g_ran.push_back("frame"); }
   void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+  void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
@@ -68,7 +73,9 @@ BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
   ON_COMMAND(kFrameApp, OnRun)
   ON_COMMAND(kViewFrame, OnRun)
   ON_COMMAND(kDisabled, OnRun)
+  ON_COMMAND(kChecked, OnRun)
   ON_UPDATE_COMMAND_UI(kDisabled, OnUpdateDisabled)
+  ON_UPDATE_COMMAND_UI(kChecked, OnUpdateChecked)
 END_MESSAGE_MAP()
 
 class CTestApp : public CCmdTarget {
@@ -218,6 +225,10 @@ TEST_F(FrameWndTest, AModeTakesItsKeyBeforeTheAcceleratorsAndHearsOfTheOthers) {
 TEST_F(FrameWndTest, TheMessagePaneShowsThePromptTheBlankOrTheIdleText) {
   const CString strIdle = Loaded(AFX_IDS_IDLEMESSAGE);
   ASSERT_FALSE(strIdle.IsEmpty()) << "the program's resources have no idle message";
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(m_pFrame));
+  const UINT messagePaneOnly[] = {ID_SEPARATOR};
+  ASSERT_TRUE(status.SetIndicators(messagePaneOnly, 1));
   const struct {
     UINT nID;
     UINT nFlags;
@@ -247,6 +258,56 @@ TEST_F(FrameWndTest, TheMessagePaneShowsThePromptTheBlankOrTheIdleText) {
   m_pFrame->RemoveMode(&helpLike);
   m_pFrame->ShowIdleMessage();
   EXPECT_EQ(m_system.m_strStatusText, strIdle.GetString());
+}
+
+// The update pass sets each button through the route (no handler: disabled)
+// and passes over the separators; the buttons' styles read back what it set.
+// With CBRS_FLYBY the button under the pointer puts its prompt in the
+// message pane, and the idle text comes back as the pointer leaves.
+TEST_F(FrameWndTest, TheToolBarsButtonsFollowTheUpdatePassAndThePointer) {
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(m_pFrame));
+  const UINT messagePaneOnly[] = {ID_SEPARATOR};
+  ASSERT_TRUE(status.SetIndicators(messagePaneOnly, 1));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY));
+  const UINT items[] = {kAppOnly, ID_SEPARATOR, kDisabled, kNobodys, kChecked};
+  ASSERT_TRUE(bar.SetButtons(items, 5));
+  m_pFrame->OnIdleUpdateCmdUI();
+  const UINT expected[] = {TBBS_BUTTON, TBBS_SEPARATOR, TBBS_BUTTON | TBBS_DISABLED, TBBS_BUTTON | TBBS_DISABLED,
+                           TBBS_BUTTON | TBBS_CHECKED};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(bar.GetButtonStyle(i), expected[i]) << i;
+  EXPECT_EQ(bar.GetButtonStyle(5), 0u);
+
+  bar.OnButtonHover(kPrompted, true);
+  EXPECT_EQ(m_system.m_strStatusText, "Does the prompted thing");
+  bar.OnButtonHover(kPrompted, false);
+  EXPECT_EQ(m_system.m_strStatusText, Loaded(AFX_IDS_IDLEMESSAGE).GetString());
+}
+
+// Each tool bar docked at an edge takes a row of its own, in the order
+// docked; the bars only placed there follow on one row. A bar that goes
+// leaves the rows.
+TEST_F(FrameWndTest, DockedToolBarsTakeARowEachInTheOrderDocked) {
+  m_system.m_dwToolBarsEdge = CBRS_ALIGN_TOP;
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  CToolBar first;
+  auto pSecond = std::make_unique<CToolBar>();
+  CToolBar placed;
+  CToolBar alsoPlaced;
+  for (CToolBar* pBar : {&first, pSecond.get(), &placed, &alsoPlaced})
+    ASSERT_TRUE(pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  first.EnableDocking(CBRS_ALIGN_ANY);
+  pSecond->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(pSecond.get());
+  m_pFrame->DockControlBar(&first);
+  using Plan = CToolBarRowPlan<CControlBar>;
+  EXPECT_EQ(m_system.m_dwRowsEdge, static_cast<DWORD>(CBRS_ALIGN_TOP));
+  EXPECT_EQ(m_system.m_rows, (Plan{{pSecond.get(), false}, {&first, true}, {&placed, true}, {&alsoPlaced, false}}));
+
+  pSecond.reset();
+  m_pFrame->DockControlBar(&first);
+  EXPECT_EQ(m_system.m_rows, (Plan{{&first, false}, {&placed, true}, {&alsoPlaced, false}}));
 }
 
 TEST_F(FrameWndTest, RequestsBeforeTheUpdatePassRunsAskForOnePass) {

@@ -7,8 +7,10 @@
 
 #include "platform/core/CDialog.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CStatusBar.h"
+#include "platform/core/CToolBar.h"
 #include "platform/core/CView.h"
-#include "platform/core/WindowSystem.h"
+#include "tests/platform/core/FakeWindowSystem.h"
 
 namespace {
 
@@ -21,8 +23,14 @@ public:
 BOOL CreateOn(CWnd& wnd) { return wnd.CreateEx(0, nullptr, "w", WS_OVERLAPPEDWINDOW, RECT{0, 0, 100, 80}, nullptr, 0); }
 
 TEST(NoWindowSystem, WindowsAreNotMadeAndTheMessageSaysWhatIsMissing) {
-  CWindowSystem* pInstalled = AfxSetWindowSystem(nullptr);
+  // The bars need a parent window, made while a system is there.
+  FakeWindowSystem system;
+  CWnd parent;
+  ASSERT_TRUE(CreateOn(parent));
+  AfxSetWindowSystem(nullptr);
   CWnd wnd;
+  CStatusBar statusBar;
+  CToolBar toolBar;
   const struct {
     const char* pszClass;
     std::function<bool()> make;
@@ -31,6 +39,8 @@ TEST(NoWindowSystem, WindowsAreNotMadeAndTheMessageSaysWhatIsMissing) {
       {"CFrameWnd", [] { return CreateOn(*new CFrameWnd) != FALSE; }},
       {"CView", [] { return CreateOn(*new CBlankView) != FALSE; }},
       {"CDialog", [] { return CDialog(1).DoModal() != -1; }},
+      {"CStatusBar", [&] { return statusBar.Create(&parent) != FALSE; }},
+      {"CToolBar", [&] { return toolBar.Create(&parent) != FALSE; }},
   };
   for (const auto& c : cases) {
     testing::internal::CaptureStderr();
@@ -40,7 +50,8 @@ TEST(NoWindowSystem, WindowsAreNotMadeAndTheMessageSaysWhatIsMissing) {
         << said;
   }
   EXPECT_EQ(wnd.m_hWnd, nullptr);
-  AfxSetWindowSystem(pInstalled);
+  AfxSetWindowSystem(&system);
+  parent.DestroyWindow();
 }
 
 }  // namespace

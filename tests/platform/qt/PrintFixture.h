@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CDC.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
 #include "platform/core/CMenu.h"
+#include "platform/core/CStatusBar.h"
+#include "platform/core/CToolBar.h"
 #include "platform/core/CView.h"
-#include "platform/qt/bars/CStatusBar.h"
-#include "platform/qt/bars/CToolBar.h"
-#include "platform/qt/dc/CDC.h"
 #include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/print/PrintRequest.h"

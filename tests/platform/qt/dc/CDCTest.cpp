@@ -1,4 +1,4 @@
-#include "platform/qt/dc/CDC.h"
+#include "platform/qt/dc/PainterDC.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "platform/qt/dc/DrawingTrace.h"
-#include "platform/qt/dc/LineClipper.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
 namespace {
@@ -29,7 +28,7 @@ protected:
     m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     m_image.fill(Qt::white);
     m_painter = std::make_unique<QPainter>(&m_image);
-    m_dc = std::make_unique<CDC>(m_painter.get(), QRectF(0, 0, width, height));
+    m_dc = std::make_unique<orlix::qt::PainterDC>(m_painter.get(), QRectF(0, 0, width, height));
   }
 
   const QImage& Finish() {
@@ -45,7 +44,10 @@ protected:
     m_dc->SetWindowOrg(-(width / 4), height / 2);
   }
 
-  QPointF Device(int x, int y) const { return m_dc->m_hDC->LogicalToDevice(x, y); }
+  QPointF Device(int x, int y) const {
+    const CDevicePoint p = m_dc->m_hDC->LogicalToDevice(x, y);
+    return QPointF(p.x, p.y);
+  }
 
   static bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
 
@@ -58,7 +60,7 @@ protected:
 
   QImage m_image;
   std::unique_ptr<QPainter> m_painter;
-  std::unique_ptr<CDC> m_dc;
+  std::unique_ptr<orlix::qt::PainterDC> m_dc;
 };
 
 TEST_F(CDCTest, SceneMappingPutsTheLogicalOriginAQuarterInAndHalfDown) {
@@ -215,8 +217,8 @@ TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
     Open(97, 61);
     MapLikeTheScene(97, 61);
     orlix::qt::DrawingTrace trace;
-    m_dc->m_hDC->setTrace(&trace);
-    if (bHold) m_dc->m_hDC->holdLines();
+    m_dc->FirstHandle()->setTrace(&trace);
+    if (bHold) m_dc->FirstHandle()->holdLines();
     m_dc->MoveTo(points[0].x, points[0].y);
     for (const CPoint& p : points) m_dc->LineTo(p.x, p.y);
     return std::pair(Finish().copy(), trace);
@@ -227,32 +229,6 @@ TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
   EXPECT_EQ(held, oneByOne);
   EXPECT_TRUE(heldTrace == oneByOneTrace);
   EXPECT_TRUE(heldTrace.bounds().contains(QRect(0, 0, 97, 61)));
-}
-
-TEST(LineClipperTest, ClipsToTheRectangleAndRejectsMisses) {
-  using orlix::qt::ClipRect;
-  using orlix::qt::ClipSegment;
-  const ClipRect rect{0, 0, 10, 10};
-  auto inside = ClipSegment({2, 3, 4, 5}, rect);
-  ASSERT_TRUE(inside);
-  EXPECT_EQ(inside->x1, 2);
-  EXPECT_EQ(inside->y2, 5);
-  auto across = ClipSegment({-10, 5, 20, 5}, rect);
-  ASSERT_TRUE(across);
-  EXPECT_DOUBLE_EQ(across->x1, 0);
-  EXPECT_DOUBLE_EQ(across->x2, 10);
-  auto diagonal = ClipSegment({-5, 15, 15, -5}, rect);
-  ASSERT_TRUE(diagonal);
-  EXPECT_DOUBLE_EQ(diagonal->x1, 0);
-  EXPECT_DOUBLE_EQ(diagonal->y1, 10);
-  EXPECT_DOUBLE_EQ(diagonal->x2, 10);
-  EXPECT_DOUBLE_EQ(diagonal->y2, 0);
-  EXPECT_FALSE(ClipSegment({-5, -1, 20, -1}, rect));
-  EXPECT_FALSE(ClipSegment({11, 0, 20, 10}, rect));
-  EXPECT_FALSE(ClipSegment({-3, 8, 8, 19}, rect));  // passes the corner outside
-  EXPECT_FALSE(ClipSegment({0, std::numeric_limits<double>::quiet_NaN(), 5, 5}, rect));
-  auto point = ClipSegment({4, 4, 4, 4}, rect);
-  ASSERT_TRUE(point);
 }
 
 }  // namespace

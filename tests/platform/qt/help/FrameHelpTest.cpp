@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/resources/Resources.h"
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "platform/qt/help/FrameHelp.h"
 #include "platform/qt/print/PrintPreviewMode.h"
 #include "platform/qt/windows/WidgetHandle.h"
@@ -47,7 +48,7 @@ TEST_F(PrintTest, HelpCommandsOpenTheContentsTheContextAndContextHelpMode) {
     EXPECT_EQ(m_pFrame->m_wndStatusBar.GetPaneText(0), strHelpMode);
   }
   // A toolbar button gives its command's topic; the mode then ends.
-  QWidget* pPrintButton = m_pFrame->m_wndToolBar.GetButtonWidget(2);
+  QWidget* pPrintButton = orlix::qt::ToolBarButtonWidget(m_pFrame->m_wndToolBar, 2);
   ASSERT_NE(pPrintButton, nullptr);
   QTest::mouseClick(pPrintButton, Qt::LeftButton);
   EXPECT_FALSE(InContextHelp());
@@ -94,8 +95,8 @@ TEST_F(PrintTest, ContextHelpPromptStaysInTheShownMessageLineUntilTheModeEnds) {
       return pMode != nullptr ? pMode->Prompt().toStdString() : std::string(m_pFrame->m_wndStatusBar.GetPaneText(0));
     };
     const std::string own = bPreview ? "Page 1" : strIdle.GetString();
-    QWidget* pButton =
-        bPreview ? pMode->ToolBar()->widgetForAction(pMode->Action("close")) : toolBar.GetButtonWidget(2);
+    QWidget* pButton = bPreview ? pMode->ToolBar()->widgetForAction(pMode->Action("close"))
+                                : orlix::qt::ToolBarButtonWidget(toolBar, 2);
     QWidget* pKeys = bPreview ? static_cast<QWidget*>(pMode->Preview()) : orlix::qt::WidgetOf(*m_pView);
     ASSERT_EQ(line(), own);
 

@@ -11,8 +11,9 @@
 #include "platform/core/CCmdUI.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"
+#include "platform/core/CToolBar.h"
 #include "platform/core/CView.h"
-#include "platform/qt/bars/CToolBar.h"
+#include "platform/qt/bars/ToolBarPeer.h"
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
@@ -114,7 +115,7 @@ TEST(IdleUpdateTest, TheReleasePassShowsEveryChangeSinceThePressPass) {
     ASSERT_TRUE(pFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, &context));
     pFrame->InitialUpdateFrame(pDoc, TRUE);
     QWidget* pView = orlix::qt::WidgetOf(*pFrame->GetActiveView());
-    QAction* pButton = pFrame->m_wndBar.GetButtonAction(0);
+    QAction* pButton = orlix::qt::ToolBarButtonAction(pFrame->m_wndBar, 0);
     ASSERT_NE(pButton, nullptr);
 
     // The first press brings the button to the probe's state, so that the

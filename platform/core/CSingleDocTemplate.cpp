@@ -1,4 +1,4 @@
-#include "platform/qt/app/CSingleDocTemplate.h"
+#include "platform/core/CSingleDocTemplate.h"
 
 #include "platform/core/CDocument.h"
 #include "platform/core/CFrameWnd.h"

@@ -16,6 +16,8 @@ namespace orlix::qt {
 // The area of the edge a CBRS_ALIGN_* alignment names (AfxDockEdgeFromAlign),
 // or none.
 Qt::ToolBarArea AreaFromAlign(DWORD dwAlign);
+// The CBRS_ALIGN_* edge of an area; 0 for none.
+DWORD AlignFromArea(Qt::ToolBarArea area);
 // The areas of every edge the alignment holds.
 Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign);
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace orlix::qt {
+namespace orlix {
 
 struct ClipRect {
   double left;
@@ -24,4 +24,4 @@ struct Segment {
 // when the segment misses it. Non-finite input misses.
 std::optional<Segment> ClipSegment(const Segment& segment, const ClipRect& rect);
 
-}  // namespace orlix::qt
+}  // namespace orlix

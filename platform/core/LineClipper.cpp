@@ -1,8 +1,8 @@
-#include "platform/qt/dc/LineClipper.h"
+#include "platform/core/LineClipper.h"
 
 #include <cmath>
 
-namespace orlix::qt {
+namespace orlix {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<Segment> ClipSegment(const Segment& s, const ClipRect& rect) {
   return out;
 }
 
-}  // namespace orlix::qt
+}  // namespace orlix

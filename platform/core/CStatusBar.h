@@ -1,14 +1,13 @@
 // A status bar: one pane per indicator number. Pane 0 (ID_SEPARATOR) is the
 // message pane and takes the width the others leave; every other pane shows
-// the string of its number while the frame's update pass enables it.
+// the string of its number while the frame's update pass enables it. The
+// window system's status bar peer shows the panes.
 #pragma once
-
-#include <vector>
 
 #include "platform/core/CControlBar.h"
 #include "platform/core/CStatusPanes.h"
 
-class QLabel;
+class CStatusBarPeer;
 
 class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
@@ -28,7 +27,9 @@ public:
   // What the pane shows now: its text, or nothing while it is disabled.
   CString GetPaneDisplayText(int nIndex) const;
   void SetPaneEnabled(int nIndex, BOOL bEnabled) { m_panes.SetPaneEnabled(nIndex, bEnabled); }
-  QLabel* GetPaneWidget(int nIndex) const;
+  // TRUE while the lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on, as
+  // the window system reports it.
+  BOOL IsLockKeyOn(UINT nVirtKey) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
@@ -36,7 +37,7 @@ protected:
   std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
+  CStatusBarPeer* StatusPeer() const;
   void RefreshPane(int nIndex);
   CStatusPanes m_panes;
-  std::vector<QLabel*> m_labels;  // one per pane
 };

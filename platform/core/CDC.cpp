@@ -1,20 +1,10 @@
-#include "platform/qt/dc/CDC.h"
+#include "platform/core/CDC.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 CDC::CDC() = default;
 
-CDC::CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
-  m_hDC = m_hAttribDC = CreateOwnedHandle(pPainter, deviceRect, dpi, penColor);
-}
-
 CDC::~CDC() = default;
-
-HDC CDC::CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor) {
-  if (!m_firstOwnedHandle) return &m_firstOwnedHandle.emplace(pPainter, deviceRect, dpi, penColor);
-  m_moreOwnedHandles.push_back(std::make_unique<orlix::qt::DeviceHandle>(pPainter, deviceRect, dpi, penColor));
-  return m_moreOwnedHandles.back().get();
-}
 
 int CDC::SetMapMode(int nMapMode) {
   int nPrevious = 0;

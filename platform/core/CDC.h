@@ -1,22 +1,13 @@
-// The framework's device context: drawing and coordinate mapping on a
-// QPainter. The output handle m_hDC receives the drawing; the attribute
+// The framework's device context: drawing and coordinate mapping on device
+// handles. The output handle m_hDC receives the drawing; the attribute
 // handle m_hAttribDC answers mapping queries. Screen and printer contexts use
-// one handle for both; a print-preview context holds separate ones.
+// one handle for both; a print-preview context holds separate ones. The
+// handles belong to whoever made them (the windowing half's contexts).
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include <QColor>
-#include <QRectF>
-#include <QSizeF>
-
+#include "platform/core/CDeviceHandle.h"
 #include "platform/core/CObject.h"
 #include "platform/core/Types.h"
-#include "platform/qt/dc/DeviceHandle.h"
-
-class QPainter;
 
 class CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
@@ -25,10 +16,6 @@ public:
   // A context with no device yet; its operations do nothing until handles
   // are set.
   CDC();
-  // A context drawing with pPainter over deviceRect (see DeviceHandle), one
-  // handle for output and attributes.
-  CDC(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi = QSizeF(96.0, 96.0),
-      const QColor& penColor = Qt::black);
   ~CDC() override;
 
   void SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }
@@ -59,10 +46,6 @@ public:
   HDC m_hAttribDC = nullptr;
   BOOL m_bPrinting = FALSE;
 
-protected:
-  // A handle that lives as long as this context.
-  HDC CreateOwnedHandle(QPainter* pPainter, const QRectF& deviceRect, QSizeF dpi, const QColor& penColor);
-
 private:
   // A setter goes to the output handle, then to the attribute handle (once
   // when they are one): the previous value it gives is the attribute
@@ -72,8 +55,4 @@ private:
     if (m_hDC != m_hAttribDC) call(m_hDC);
     if (m_hAttribDC) call(m_hAttribDC);
   }
-
-  // The first owned handle lives in place: most contexts own just one.
-  std::optional<orlix::qt::DeviceHandle> m_firstOwnedHandle;
-  std::vector<std::unique_ptr<orlix::qt::DeviceHandle>> m_moreOwnedHandles;
 };

@@ -1,4 +1,4 @@
-#include "platform/qt/bars/ToolBarRows.h"
+#include "platform/qt/windows/ToolBarRows.h"
 
 #include <QMainWindow>
 #include <QToolBar>
@@ -25,6 +25,13 @@ Qt::ToolBarArea AreaFromAlign(DWORD dwAlign) {
     if (dwBit == dwEdge) return area;
   }
   return Qt::NoToolBarArea;
+}
+
+DWORD AlignFromArea(Qt::ToolBarArea area) {
+  for (const auto& [dwBit, edgeArea] : kEdgeAreas) {
+    if (edgeArea == area) return dwBit;
+  }
+  return 0;
 }
 
 Qt::ToolBarAreas AreasFromAlign(DWORD dwAlign) {

@@ -2,24 +2,14 @@
 // bitmap of the same number, recoloured to the desktop's button colours.
 // CBRS_TOOLTIPS shows each button's tooltip text, CBRS_FLYBY its prompt in the
 // frame's message pane, CBRS_GRIPPER a handle to drag it by; TBSTYLE_FLAT
-// draws the buttons flat, otherwise raised.
+// draws the buttons flat, otherwise raised. The window system's tool bar
+// peer shows the buttons.
 #pragma once
-
-#include <QPoint>
-#include <memory>
-#include <vector>
 
 #include "platform/core/CControlBar.h"
 #include "platform/core/CToolBarButtons.h"
 
-class QToolBar;
-class QWidget;
-class QAction;
-class QImage;
-
-namespace orlix::qt {
-class FloatingGrid;
-}
+class CToolBarPeer;
 
 class CToolBar : public CControlBar {
   DECLARE_DYNAMIC(CToolBar)
@@ -45,41 +35,27 @@ public:
   int CommandToIndex(UINT nIDFind) const;
   UINT GetButtonStyle(int nIndex) const;
   DWORD GetToolBarCtrlStyle() const { return m_dwCtrlStyle; }
-  // The Qt action of button nIndex (null for separators), and its widget.
-  QAction* GetButtonAction(int nIndex) const;
-  QWidget* GetButtonWidget(int nIndex) const;
-  QToolBar* GetToolBarWidget() const;
+  // The items, their bitmap and image size, for the peer to show.
+  const CToolBarButtons& GetButtons() const { return m_buttons; }
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   void EnableDocking(DWORD dwDockStyle) override;
 
-  // Called by the toolbar's widget.
-  void OnFloatingChanged(bool bFloating);
-  // Re-shapes the floating grid towards a corner dragged to globalCorner.
-  void ReshapeTo(QPoint globalCorner);
-  // Columns of the floating grid of a bar with CBRS_SIZE_DYNAMIC; 0 otherwise.
-  int GetGridColumns() const;
-  void OnButtonHover(QAction* pAction, bool bEnter);
-  BOOL ShowsToolTip(QAction* pAction) const;
-  void RebuildButtons();
+  // What the peer tells the bar. The pointer enters (bEnter) or leaves the
+  // button of command nID.
+  void OnButtonHover(UINT nID, bool bEnter);
+  BOOL ShowsToolTip(const CString& strTip) const;
+  // The close box of the floating bar's window: the bar is hidden.
+  void OnCloseBox();
+  // The buttons were made anew: their states come back with the next
+  // update pass.
+  void OnButtonsRemade();
 
 protected:
   std::unique_ptr<CWindowPeer> CreatePeer(const CREATESTRUCT& cs) override;
 
 private:
+  CToolBarPeer* ToolPeer() const;
   DWORD m_dwCtrlStyle = 0;
-  CToolBarButtons m_buttons;                         // the items, their bitmap and image size
-  std::vector<QAction*> m_actions;                   // one per item
-  QAction* m_pCloseAction = nullptr;                 // shown only while floating
-  std::vector<QWidget*> m_buttonWidgets;             // one per item, null for separators
-  std::unique_ptr<orlix::qt::FloatingGrid> m_pGrid;  // while floating with CBRS_SIZE_DYNAMIC
-
-  // The parts of RebuildButtons.
-  void ClearButtons(QToolBar& bar);
-  // The image of item nIndex in the recoloured bitmap; null if it has none.
-  QImage ButtonImage(const QImage& bitmap, int nIndex) const;
-  void AddSeparator(QToolBar& bar);
-  void AddButton(QToolBar& bar, UINT nID, const QImage& image, bool bFlat);
-  void AddCloseAction(QToolBar& bar);
-  void ApplyImageSize();
+  CToolBarButtons m_buttons;
 };
