@@ -75,7 +75,11 @@ TEST_F(FileCommandsE2E, SaveAsOverAnEmptyFileWithAQuoteInItsNameAsksOnceAndWrite
       << "another question or message came up\n"
       << m_app->programLog();
   EXPECT_EQ(m_app->windowTitle(), name + " - Orlix");
-  EXPECT_EQ(TempDir::namesIn(m_files.path()), std::set<std::string>{name});
+  // The dialogs close before the save has put its written copy in place.
+  const std::set<std::string> saved{name};
+  EXPECT_TRUE(e2e::waitUntil([&] { return TempDir::namesIn(m_files.path()) == saved; }, Millis(5000)))
+      << "the folder holds more than the saved file";
+  EXPECT_EQ(TempDir::namesIn(m_files.path()), saved);
 }
 
 // A file that holds data: no question from the file dialog, only the
