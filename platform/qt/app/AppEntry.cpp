@@ -151,13 +151,13 @@ int main(int argc, char** argv) {
     // Every window without an icon of its own (the help, a message box before
     // the main window) shows the program's.
     QApplication::setWindowIcon(orlix::qt::ProgramIcon());
-    CQtMessageBoxPresenter presenter{CString(AfxGetAppName())};
+    orlix::qt::QtMessageBoxPresenter presenter{CString(AfxGetAppName())};
     CMessageBoxPresenter* pPreviousPresenter = AfxSetMessageBoxPresenter(&presenter);
     pApp->SetAppHost(std::make_unique<orlix::qt::QtAppHost>());
 
     nExitCode = AfxRunApp(*pApp);
     AfxSetMessageBoxPresenter(pPreviousPresenter);
-    nEndSignal = endSignals.received();
+    nEndSignal = endSignals.Received();
   }
   orlix::qt::EndSignals::EndByInterruptIfReceived(nEndSignal);
   return nExitCode;

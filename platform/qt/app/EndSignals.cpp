@@ -38,7 +38,7 @@ EndSignals::EndSignals(std::function<void(int)> onSignal) : m_onSignal(std::move
   m_notifier = std::make_unique<QSocketNotifier>(m_readFd, QSocketNotifier::Read);
   QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
     const bool bFirst = m_received == 0;
-    drain();
+    Drain();
     if (bFirst && m_received != 0 && m_onSignal) m_onSignal(m_received);
   });
 
@@ -62,15 +62,15 @@ EndSignals::~EndSignals() {
   g_writeFd = -1;
 }
 
-void EndSignals::drain() {
+void EndSignals::Drain() {
   unsigned char bytes[64];
   ssize_t n;
   while ((n = ::read(m_readFd, bytes, sizeof bytes)) > 0 || (n < 0 && errno == EINTR))
     if (n > 0 && m_received == 0) m_received = bytes[0];
 }
 
-int EndSignals::received() {
-  if (m_readFd >= 0) drain();
+int EndSignals::Received() {
+  if (m_readFd >= 0) Drain();
   return m_received;
 }
 

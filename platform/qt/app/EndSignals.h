@@ -21,7 +21,7 @@ public:
   EndSignals& operator=(const EndSignals&) = delete;
 
   // The first end signal received, or 0.
-  int received();
+  int Received();
 
   // For the very end of the program, after its exit is done: a program that
   // SIGINT interrupted ends by that signal with its default action, so that
@@ -29,7 +29,7 @@ public:
   static void EndByInterruptIfReceived(int nSignal);
 
 private:
-  void drain();
+  void Drain();
 
   std::function<void(int)> m_onSignal;
   int m_readFd = -1;

@@ -7,6 +7,8 @@
 #include "platform/qt/bars/WaylandLockKeys.h"
 #include "platform/qt/bars/X11LockKeys.h"
 
+namespace orlix::qt {
+
 namespace {
 
 // The compositor's word, from the Wayland module; nothing where it is missing.
@@ -57,3 +59,5 @@ void WatchLockKeys(std::function<void()> fnChanged) {
   Current().fnChanged = fnChanged;
   if (LockKeySource* pSource = Source()) pSource->SetChangedHandler(std::move(fnChanged));
 }
+
+}  // namespace orlix::qt

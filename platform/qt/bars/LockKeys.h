@@ -7,6 +7,8 @@
 
 #include "platform/core/Types.h"
 
+namespace orlix::qt {
+
 // Where the lock keys' state comes from on one window system. A source keeps
 // the state as the window system reports it, so reading it never waits.
 class LockKeySource {
@@ -28,3 +30,5 @@ std::optional<bool> QueryLockKey(UINT nVirtKey);
 
 // fnChanged runs whenever the state QueryLockKey reports changes.
 void WatchLockKeys(std::function<void()> fnChanged);
+
+}  // namespace orlix::qt

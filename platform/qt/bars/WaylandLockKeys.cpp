@@ -15,6 +15,8 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/bars/XkbLockState.h"
 
+namespace orlix::qt {
+
 namespace {
 
 std::function<void()> g_onChange;
@@ -163,3 +165,5 @@ public:
 }  // namespace
 
 LockKeySource* OrlixMakeWaylandLockKeySource() { return new WaylandLockKeySource; }
+
+}  // namespace orlix::qt

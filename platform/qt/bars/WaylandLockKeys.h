@@ -6,6 +6,8 @@
 
 #include "platform/qt/bars/LockKeys.h"
 
+namespace orlix::qt {
+
 // The module's entry: a source that tells whether VK_CAPITAL, VK_NUMLOCK or
 // VK_SCROLL is on, as the compositor last told the program's keyboard, and
 // nothing for another key or where the program does not run on Wayland. No
@@ -14,3 +16,5 @@
 // a key's modifiers after the key, and sends the state anew on the focus's
 // return. The caller owns the source.
 extern "C" [[gnu::visibility("default")]] LockKeySource* OrlixMakeWaylandLockKeySource();
+
+}  // namespace orlix::qt

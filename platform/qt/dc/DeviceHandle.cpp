@@ -30,7 +30,7 @@ void DeviceHandle::DrawSegment(double x1, double y1, double x2, double y2) {
     m_heldLines.push_back(line);
   else if (m_painter)
     m_painter->drawLine(line);
-  if (m_trace) m_trace->addLine(line);
+  if (m_trace) m_trace->AddLine(line);
 }
 
 }  // namespace orlix::qt

@@ -12,23 +12,23 @@ namespace orlix::qt {
 
 class DrawingTrace {
 public:
-  void addLine(const QLineF& line);
+  void AddLine(const QLineF& line);
 
   // Every device pixel a traced line can have set lies inside this rectangle;
   // it is empty when nothing was drawn.
-  QRect bounds() const;
+  QRect Bounds() const;
 
   // The same lines in the same order (told apart by a 64-bit fingerprint).
   bool operator==(const DrawingTrace& other) const {
-    return count_ == other.count_ && fingerprint_ == other.fingerprint_;
+    return m_nCount == other.m_nCount && m_nFingerprint == other.m_nFingerprint;
   }
 
 private:
-  void mix(double value);
+  void Mix(double value);
 
-  int count_ = 0;
-  std::uint64_t fingerprint_ = 14695981039346656037u;  // FNV-1a's offset basis
-  double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  int m_nCount = 0;
+  std::uint64_t m_nFingerprint = 14695981039346656037u;  // FNV-1a's offset basis
+  double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
 };
 
 }  // namespace orlix::qt

@@ -11,6 +11,8 @@
 #define ORLIX_LAYOUT_FROM_X11 1
 #endif
 
+namespace orlix::qt {
+
 namespace {
 
 // The X key codes of the letter keys, in the US layout's order.
@@ -66,3 +68,5 @@ std::optional<bool> LayoutTypesLatinLetters(quint32 nativeModifiers) {
   (void)nativeModifiers;
   return std::nullopt;
 }
+
+}  // namespace orlix::qt

@@ -10,6 +10,8 @@
 #include "platform/core/StandardIds.h"
 #include "platform/qt/input/KeyboardLayout.h"
 
+namespace orlix::qt {
+
 namespace {
 
 // The X key codes of the top-row keys 1 to 9 and 0 (evdev codes plus 8).
@@ -236,3 +238,5 @@ bool IsSystemKey(const QKeyEvent& event, UINT nVirtKey) {
   if (event.modifiers().testFlag(Qt::AltModifier)) return true;
   return nVirtKey == VK_MENU || nVirtKey == VK_F10;
 }
+
+}  // namespace orlix::qt

@@ -13,6 +13,8 @@
 
 class QKeyEvent;
 
+namespace orlix::qt {
+
 // From the event: its native key (an X keysym, with the X key code for the
 // key's place) where the platform gives one, else its Qt key. (A key event
 // is translated once, into its key message: KeyMessage.h.)
@@ -29,3 +31,5 @@ UINT VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers);
 bool IsSystemKey(const QKeyEvent& event);
 // The same for an event whose code is known.
 bool IsSystemKey(const QKeyEvent& event, UINT nVirtKey);
+
+}  // namespace orlix::qt

@@ -12,7 +12,7 @@
 
 namespace orlix::qt {
 
-CPrinterDC::CPrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi)
+PrinterDC::PrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi)
     : PainterDC(pPainter, printableArea, dpi) {
   m_bPrinting = TRUE;
 }
@@ -36,7 +36,7 @@ bool RunPrintJob(CView& view, CPrintInfo& info, QPrinter& printer, QString* pPro
 
   const QRectF area = PrintableArea(printer);
   const QSizeF dpi(printer.logicalDpiX(), printer.logicalDpiY());
-  CPrinterDC dc(&painter, area, dpi);
+  PrinterDC dc(&painter, area, dpi);
 
   info.m_pPD = &printer;
   info.m_bContinuePrinting = TRUE;

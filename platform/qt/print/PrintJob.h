@@ -20,9 +20,9 @@ namespace orlix::qt {
 
 // A device context for a printer page: its device side is the printable
 // area, in printer pixels from the area's top-left corner.
-class CPrinterDC : public PainterDC {
+class PrinterDC : public PainterDC {
 public:
-  CPrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi);
+  PrinterDC(QPainter* pPainter, const QRectF& printableArea, QSizeF dpi);
 };
 
 // What a job of the view is named: its document's title ("Untitled" or the

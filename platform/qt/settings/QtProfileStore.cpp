@@ -13,6 +13,8 @@
 #include "platform/qt/settings/ProfileIniFormat.h"
 #include "platform/qt/strings/QtStrings.h"
 
+namespace orlix::qt {
+
 using orlix::qt::ToCString;
 using orlix::qt::ToQString;
 
@@ -142,3 +144,5 @@ BOOL QtProfileStore::Flush() {
   m_settings->sync();
   return m_settings->status() == QSettings::NoError;
 }
+
+}  // namespace orlix::qt

@@ -22,6 +22,8 @@
 
 class QSettings;
 
+namespace orlix::qt {
+
 class QtProfileStore : public CProfileStore {
 public:
   QtProfileStore(const CString& organisation, const CString& application);
@@ -41,3 +43,5 @@ private:
   QSet<QString> m_removing;
   QString m_fileName;
 };
+
+}  // namespace orlix::qt

@@ -16,6 +16,8 @@
 #include "platform/qt/windows/ScreenPlacement.h"
 #include "platform/qt/windows/WidgetHandle.h"
 
+namespace orlix::qt {
+
 namespace {
 
 struct ButtonChoice {
@@ -74,9 +76,9 @@ QWidget* OwnerWindow() {
 
 }  // namespace
 
-CQtMessageBoxPresenter::CQtMessageBoxPresenter(const CString& strCaption) : m_strCaption(strCaption) {}
+QtMessageBoxPresenter::QtMessageBoxPresenter(const CString& strCaption) : m_strCaption(strCaption) {}
 
-int CQtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp*/) {
+int QtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp*/) {
   const std::vector<ButtonChoice> choices = ButtonsFor(nType);
   QMessageBox::StandardButtons buttons;
   for (const ButtonChoice& c : choices) buttons |= c.button;
@@ -97,3 +99,5 @@ int CQtMessageBoxPresenter::Show(const CString& text, UINT nType, UINT /*nIDHelp
   }
   return choices.size() == 1 ? choices.front().nResult : IDCANCEL;
 }
+
+}  // namespace orlix::qt

@@ -6,9 +6,11 @@
 #include "platform/core/CString.h"
 #include "platform/core/MessageBox.h"
 
-class CQtMessageBoxPresenter : public CMessageBoxPresenter {
+namespace orlix::qt {
+
+class QtMessageBoxPresenter : public CMessageBoxPresenter {
 public:
-  explicit CQtMessageBoxPresenter(const CString& strCaption = CString());
+  explicit QtMessageBoxPresenter(const CString& strCaption = CString());
 
   void SetCaption(const CString& strCaption) { m_strCaption = strCaption; }
 
@@ -19,3 +21,5 @@ public:
 private:
   CString m_strCaption;
 };
+
+}  // namespace orlix::qt

@@ -17,7 +17,7 @@ bool Covers(const QRegion& region, const QRect& rect) {
 
 QRect RetainedPicture::ToRepaint(const QRegion& region, const DrawingTrace& drawn, const QRect& client) {
   const QRect asked = region.boundingRect() & client;
-  const QRect lines = drawn.bounds() & client;
+  const QRect lines = drawn.Bounds() & client;
   const bool bChange = std::exchange(m_bChangePending, false);
   // A region reaching beyond the client was not asked by a change alone.
   const bool bRetained = bChange && m_bKnown && client.contains(region.boundingRect());

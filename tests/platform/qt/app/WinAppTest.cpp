@@ -235,7 +235,7 @@ TEST_F(WinAppTest, EndRunEndsTheRunFromInsideAModalBox) {
   StartApp();
   app->OnFileNew();
   ASSERT_NE(app->m_pMainWnd, nullptr);
-  CQtMessageBoxPresenter presenter("Orlix");
+  orlix::qt::QtMessageBoxPresenter presenter("Orlix");
   CMessageBoxPresenter* pPrevious = AfxSetMessageBoxPresenter(&presenter);
   bool bGuardFired = false;
   QTimer guard;  // a run that does not end fails the test instead of hanging

@@ -7,6 +7,8 @@
 #include "platform/core/StandardIds.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
+using orlix::qt::QueryLockKey;
+
 namespace {
 
 TEST(LockKeysTest, StateIsKnownOnlyWhereTheWindowSystemTellsIt) {

@@ -228,7 +228,7 @@ TEST_F(CDCTest, HeldLinesDrawTheSamePixelsAsLinesDrawnOneByOne) {
   EXPECT_GT(CountBlack(oneByOne), 100);
   EXPECT_EQ(held, oneByOne);
   EXPECT_TRUE(heldTrace == oneByOneTrace);
-  EXPECT_TRUE(heldTrace.bounds().contains(QRect(0, 0, 97, 61)));
+  EXPECT_TRUE(heldTrace.Bounds().contains(QRect(0, 0, 97, 61)));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/qt/input/VirtualKeys.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
+using orlix::qt::VirtualKeyFromQtKey;
+
 namespace {
 
 // Notes the message of each key pressed in it, and passes the key on to its

@@ -7,6 +7,10 @@
 #include "platform/core/StandardIds.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
+using orlix::qt::IsSystemKey;
+using orlix::qt::VirtualKeyFromKeysym;
+using orlix::qt::VirtualKeyFromQtKey;
+
 namespace {
 
 struct QtKeyCase {

@@ -22,6 +22,8 @@
 #include "platform/qt/settings/QtProfileStore.h"
 #include "tests/support/TempDir.h"
 
+using orlix::qt::QtProfileStore;
+
 namespace {
 
 // Tests point the configuration folder at folders of their own; the old one

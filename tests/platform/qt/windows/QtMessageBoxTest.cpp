@@ -18,6 +18,8 @@
 #include "platform/qt/windows/WidgetHandle.h"
 #include "tests/platform/qt/PaintingTestApp.h"
 
+using orlix::qt::QtMessageBoxPresenter;
+
 namespace {
 
 struct SeenBox {
@@ -59,7 +61,7 @@ protected:
 };
 
 TEST_F(QtMessageBoxTest, ShowsTheTextUnderTheApplicationsNameWithOneOkButton) {
-  CQtMessageBoxPresenter presenter("Orlix");
+  QtMessageBoxPresenter presenter("Orlix");
   SeenBox seen;
   WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
   EXPECT_EQ(presenter.Show("Error occurred: out of memory <b>&</b>", MB_OK, 0), IDOK);
@@ -71,7 +73,7 @@ TEST_F(QtMessageBoxTest, ShowsTheTextUnderTheApplicationsNameWithOneOkButton) {
 }
 
 TEST_F(QtMessageBoxTest, EscapeClosesAnOkBoxWithOk) {
-  CQtMessageBoxPresenter presenter;
+  QtMessageBoxPresenter presenter;
   presenter.SetCaption("Orlix");
   SeenBox seen;
   WhenTheBoxAppears(seen, [](QMessageBox* box) { box->reject(); });
@@ -95,7 +97,7 @@ TEST_F(QtMessageBoxTest, ButtonSetsAndIconsFollowTheType) {
       {MB_YESNOCANCEL | MB_ICONSTOP | MB_DEFBUTTON3, QMessageBox::Yes, IDYES, QMessageBox::Critical, 3,
        QMessageBox::Cancel},
   };
-  CQtMessageBoxPresenter presenter("Orlix");
+  QtMessageBoxPresenter presenter("Orlix");
   for (const Case& c : cases) {
     SeenBox seen;
     WhenTheBoxAppears(seen, [&c](QMessageBox* box) { Click(box, c.press); });
@@ -115,7 +117,7 @@ TEST_F(QtMessageBoxTest, WithNoActiveWindowTheBoxBelongsToTheMainWindowIfItIsSho
   CWinApp app("Orlix");
   ASSERT_EQ(AfxGetApp(), &app);
   app.m_pMainWnd = &mainWnd;
-  CQtMessageBoxPresenter presenter("Orlix");
+  QtMessageBoxPresenter presenter("Orlix");
   for (const bool bShown : {true, false}) {
     orlix::qt::WidgetOf(mainWnd)->setVisible(bShown);
     if (bShown) {
@@ -147,7 +149,7 @@ TEST_F(QtMessageBoxTest, TheBoxOpensWhollyOnTheMainWindowsScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(orlix::qt::WidgetOf(mainWnd)));
   CWinApp app("Orlix");
   app.m_pMainWnd = &mainWnd;
-  CQtMessageBoxPresenter presenter("Orlix");
+  QtMessageBoxPresenter presenter("Orlix");
   QRect box;
   SeenBox seen;
   WhenTheBoxAppears(seen, [&box](QMessageBox* pBox) {
@@ -163,7 +165,7 @@ TEST_F(QtMessageBoxTest, TheBoxOpensWhollyOnTheMainWindowsScreen) {
 }
 
 TEST_F(QtMessageBoxTest, AfxMessageBoxGoesThroughTheInstalledPresenter) {
-  CQtMessageBoxPresenter presenter("Orlix");
+  QtMessageBoxPresenter presenter("Orlix");
   CMessageBoxPresenter* pPrevious = AfxSetMessageBoxPresenter(&presenter);
   SeenBox seen;
   WhenTheBoxAppears(seen, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
