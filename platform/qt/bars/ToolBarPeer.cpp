@@ -43,8 +43,7 @@ std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUC
   return pPeer;
 }
 
-ToolBarPeer::ToolBarPeer(CToolBar& bar, ToolBarWidget* pWidget)
-    : WidgetPeerOf(pWidget), m_bar(bar), m_pWidget(pWidget) {}
+ToolBarPeer::ToolBarPeer(CToolBar& bar, ToolBarWidget* pWidget) : WidgetPeerOf(pWidget), m_bar(bar) {}
 
 ToolBarPeer::~ToolBarPeer() = default;
 

@@ -61,7 +61,6 @@ private:
   void AddCloseAction(QToolBar& bar);
 
   CToolBar& m_bar;
-  ToolBarWidget* m_pWidget;
   std::vector<QAction*> m_actions;                   // one per item
   QAction* m_pCloseAction = nullptr;                 // shown only while floating
   std::vector<QWidget*> m_buttonWidgets;             // one per item, null for separators
