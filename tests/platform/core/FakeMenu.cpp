@@ -1,4 +1,6 @@
 // Menus without a window system: each menu a list of items in memory.
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "platform/core/MenuSystem.h"
