@@ -1,7 +1,7 @@
 // A menu: the frame's menu bar or one of its popups, a list of items each
 // with a command number, text, enabled and checked state. An item's "\t"
 // part is shown as its key hint only, since keys are the frame's
-// accelerators. The windowing half defines the members on its own menus.
+// accelerators. The windowing half keeps the menus (MenuSystem.h).
 #pragma once
 
 #include "platform/core/CString.h"
@@ -56,6 +56,12 @@ public:
   UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
   UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
 
+  // The menu holding the item (by command, searching popups too, or by
+  // position) and its place there; FALSE when there is none.
+  BOOL FindItem(UINT nIDOrPos, UINT nFlags, HMENU& hHolder, int& nPos) const;
+
 private:
+  BOOL Create(BOOL bPopup);
+
   BOOL m_bOwnsMenu = FALSE;
 };

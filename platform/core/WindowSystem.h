@@ -11,6 +11,7 @@
 class CCmdTarget;
 class CDialog;
 class CFrameWnd;
+class CMenuSystem;
 class CStatusBar;
 class CToolBar;
 class CView;
@@ -33,6 +34,8 @@ public:
   // as commands to the dialog.
   virtual std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                         CWnd* pOwner) = 0;
+  // The menus; null when there are none.
+  virtual CMenuSystem* GetMenuSystem() = 0;
   // The window that has the keyboard focus, or null.
   virtual HWND GetFocus() const = 0;
   // The application: the last stop of every command route.

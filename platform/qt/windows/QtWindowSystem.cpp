@@ -8,6 +8,7 @@
 #include "platform/qt/windows/BarPeerMaker.h"
 #include "platform/qt/windows/DialogPeer.h"
 #include "platform/qt/windows/FramePeer.h"
+#include "platform/qt/windows/QtMenuSystem.h"
 #include "platform/qt/windows/ViewWidget.h"
 #include "platform/qt/windows/WidgetPeer.h"
 #include "platform/qt/windows/WindowBridge.h"
@@ -39,6 +40,7 @@ public:
                                                 CWnd* pOwner) override {
     return orlix::qt::CreateDialogPeer(dialog, dialogTemplate, pOwner);
   }
+  CMenuSystem* GetMenuSystem() override { return &orlix::qt::GetMenuSystem(); }
   HWND GetFocus() const override { return ToHandle(QApplication::focusWidget()); }
   CCmdTarget* GetApplication() const override { return AfxGetApp(); }
   BOOL ShowsWindows() const override {

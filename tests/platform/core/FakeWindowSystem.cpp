@@ -155,11 +155,3 @@ std::unique_ptr<CToolBarPeer> FakeWindowSystem::CreateToolBarPeer(CToolBar& bar,
 std::unique_ptr<CDialogPeer> FakeWindowSystem::CreateDialogPeer(CDialog&, const CDialogTemplate&, CWnd*) {
   return nullptr;  // no dialogs here
 }
-
-// Each half defines CMenu on its own menus; frames here have none, so their
-// menus are empty (the list of items is FakeMenu.cpp's).
-CMenu* CMenu::FromHandle(HMENU) { return nullptr; }
-CMenu* CMenu::GetSubMenu(int) const { return nullptr; }
-BOOL CMenu::ModifyMenu(UINT, UINT, UINT, LPCTSTR) { return FALSE; }
-UINT CMenu::EnableMenuItem(UINT, UINT) { return static_cast<UINT>(-1); }
-UINT CMenu::CheckMenuItem(UINT, UINT) { return static_cast<UINT>(-1); }

@@ -9,6 +9,9 @@
 
 #include "platform/core/WindowSystem.h"
 
+// Menus in memory (FakeMenu.cpp).
+CMenuSystem& GetFakeMenuSystem();
+
 class FakeWindowSystem : public CWindowSystem {
 public:
   FakeWindowSystem();
@@ -21,6 +24,7 @@ public:
   std::unique_ptr<CToolBarPeer> CreateToolBarPeer(CToolBar& bar, const CREATESTRUCT& cs) override;
   std::unique_ptr<CDialogPeer> CreateDialogPeer(CDialog& dialog, const CDialogTemplate& dialogTemplate,
                                                 CWnd* pOwner) override;
+  CMenuSystem* GetMenuSystem() override { return &GetFakeMenuSystem(); }
   HWND GetFocus() const override { return m_hFocus; }
   CCmdTarget* GetApplication() const override { return nullptr; }
   BOOL ShowsWindows() const override { return TRUE; }

@@ -56,9 +56,10 @@ struct FakeMenuItem {
   UINT nID;
   std::string text;
   UINT nFlags;
+  HMENU hSubMenu = nullptr;  // a popup's menu
   bool operator==(const FakeMenuItem&) const = default;
 };
-// The items of a menu here (FakeMenu.cpp).
+// The items of a menu made here (FakeMenu.cpp).
 std::vector<FakeMenuItem>& FakeMenuItems(const CMenu& menu);
 
 // What the fakes were asked, in order: "open <path>", "new", "destroy",

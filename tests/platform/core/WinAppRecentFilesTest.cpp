@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/CCmdUI.h"
+#include "tests/platform/core/FakeWindowSystem.h"
 #include "tests/platform/core/WinAppFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -85,7 +86,9 @@ TEST_F(WinAppCoreTest, ReopeningAnEntryDropsItOnlyWhenTheFileItselfCannotBeOpene
 // comes back when the list is empty.
 TEST_F(WinAppCoreTest, TheFileMenuShowsTheEntriesInThePlaceholdersPlace) {
   Start();
+  FakeWindowSystem menus;
   CMenu file;
+  ASSERT_TRUE(file.CreatePopupMenu());
   std::vector<FakeMenuItem>& items = FakeMenuItems(file);
   items = {{ID_FILE_OPEN, "&Open", 0}, {ID_FILE_MRU_FILE1, "Recent File", 0}, {ID_APP_EXIT, "E&xit", 0}};
   auto update = [&] {
